@@ -1,0 +1,23 @@
+# Turns ZUBRAK_MANUFACTURER_ID ("00 21 7F") into a generated header, refusing
+# values that could not stand in a System Exclusive message.
+string(STRIP "${ZUBRAK_MANUFACTURER_ID}" _mid)
+string(REGEX MATCHALL "[^ ]+" _mid_bytes "${_mid}")
+list(LENGTH _mid_bytes _mid_count)
+if(NOT _mid_count EQUAL 3)
+  message(FATAL_ERROR "ZUBRAK_MANUFACTURER_ID needs three bytes, got '${ZUBRAK_MANUFACTURER_ID}'")
+endif()
+set(_mid_cxx "")
+set(_mid_index 0)
+foreach(_byte IN LISTS _mid_bytes)
+  if(NOT _byte MATCHES "^[0-7][0-9A-Fa-f]$")
+    message(FATAL_ERROR "ZUBRAK_MANUFACTURER_ID: '${_byte}' is not a hex byte 00 to 7F")
+  endif()
+  if(_mid_index EQUAL 0 AND NOT _byte STREQUAL "00")
+    message(FATAL_ERROR "ZUBRAK_MANUFACTURER_ID: the first byte must be 00")
+  endif()
+  list(APPEND _mid_cxx "0x${_byte}")
+  math(EXPR _mid_index "${_mid_index} + 1")
+endforeach()
+list(JOIN _mid_cxx ", " ZUBRAK_MANUFACTURER_ID_CXX)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/build_config.h.in
+               ${CMAKE_BINARY_DIR}/generated/build_config.h @ONLY)

@@ -1,0 +1,25 @@
+// The one seam for message boxes, questions and file dialogs, so that tests can
+// script the answers and read back the texts shown.
+#pragma once
+
+#include <QString>
+
+namespace zubrak {
+
+enum class Answer { Yes, No, Cancel };
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // A message box with an empty title and an OK button.
+  virtual void message(const QString& text) = 0;
+  // Yes/No question; Escape answers No.
+  virtual Answer askYesNo(const QString& text) = 0;
+  // Yes/No/Cancel question; Escape answers Cancel.
+  virtual Answer askYesNoCancel(const QString& text) = 0;
+  // File dialogs with a type filter such as "Syx File (*.syx)"; empty when cancelled.
+  virtual QString openFileName(const QString& filter) = 0;
+  virtual QString saveFileName(const QString& filter) = 0;
+};
+
+}  // namespace zubrak

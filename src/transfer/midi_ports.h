@@ -1,0 +1,25 @@
+// The MIDI device layer the editor sees: device listing (and, with the transfer
+// commands, stream opening). The real implementation calls PortMidi; tests use a
+// simulated device behind the same interface.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zubrak {
+
+struct MidiDeviceInfo {
+  std::string Name;
+  bool HasInput = false;
+  bool HasOutput = false;
+};
+
+class MidiPorts {
+ public:
+  virtual ~MidiPorts() = default;
+  virtual int CountDevices() = 0;
+  // No value when the device has no information.
+  virtual std::optional<MidiDeviceInfo> DeviceInfo(int deviceId) = 0;
+};
+
+}  // namespace zubrak
