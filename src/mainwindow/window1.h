@@ -1,0 +1,91 @@
+// The one main window: frame, tab panel, window-level controls, the open event
+// and the display sequence. Pages put their controls in it from their own tables
+// and fill its hooks; the menu and transfer commands reach it the same way.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+#include "state/module1.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+namespace zubrak {
+
+class Dialogs;
+class EditCombo;
+class MidiPorts;
+
+// Controls of one kind in slot order, so that one routine serves every slot.
+struct ControlLists {
+  std::array<QCheckBox*, 10> SelectIa_ChkBox{};
+  std::array<EditCombo*, 4> SelectPcCh_CmbBox{}, SelectPcMsb_CmbBox{}, SelectPcLsb_CmbBox{},
+      SelectPcNum_CmbBox{}, SelectCcCh_CmbBox{}, SelectCcNum_CmbBox{}, SelectCcVal_CmbBox{};
+  std::array<EditCombo*, 2> SelectBpmP_CmbBox{};
+  std::array<EditCombo*, 11> SelectGCcCh_CmbBox{}, SelectGCcNum_CmbBox{}, SelectGCcVOn_CmbBox{},
+      SelectGCcVOff_CmbBox{};
+  std::array<EditCombo*, 13> SelectUtilMenu_CmbBox{};
+  std::array<QLineEdit*, 10> SelectIaTitle_TxtBox{};
+  std::array<QLineEdit*, 4> SelectPcTitle_TxtBox{}, SelectCcTitle_TxtBox{};
+  std::array<QLabel*, 10> SelectIa_Label{};
+};
+
+// The display routines of the pages, run by InitialDisplay in this order. A page
+// that has not filled its hook displays nothing.
+struct DisplayHooks {
+  std::function<void()> DisplayPresetLists, DisplayCombination, DisplayPresetComboBox,
+      Display_Ia_Title, Display_Pc_Title, Display_Cc_Title, DisplayGlobalComboBox,
+      DisplayUtiliity, DisplaySongSetLists, DisplayPresetInSong, DisplaySongInSet;
+};
+
+// Menu commands filled by the modules that own them (nothing until they do).
+struct CommandHooks {
+  std::function<void()> DataDump_Action, DataLoad_Action, FileUpdate_Action;
+  std::function<void()> ChooseMidiIn_PopMenu_Change, ChooseMidiOut_PopMenu_Change;
+  std::function<void()> ShutdownTransfers;  // quitting: stop timers, close streams
+};
+
+class Window1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  Window1(Module1& state, Dialogs& dialogs, MidiPorts& ports, QWidget* parent = nullptr);
+  ~Window1() override;
+
+  Module1& state() { return state_; }
+  Dialogs& dialogs() { return dialogs_; }
+  MidiPorts& ports() { return ports_; }
+
+  // The 940 x 595 content area below the menu bar; window coordinates refer to it.
+  QWidget* content() const;
+  QTabWidget* TabPanel1() const;
+
+  // A control by its name (nullptr when no control of that kind has it).
+  template <class T = QWidget>
+  T* control(const QString& name) const {
+    return findChild<T*>(name);
+  }
+
+  ControlLists lists;
+  DisplayHooks display;
+  CommandHooks commands;
+
+  // The open event: control lists, banner, list rows, MIDI ports, vocabularies,
+  // default image, first display, copy targets.
+  void Event_Open();
+  // The display sequence over every page.
+  void InitialDisplay();
+  // Shows a freshly replaced image: InitialDisplay, then the three copy combos to
+  // item 0 and the copy targets to 0 (New, Open and LOAD).
+  void ShowNewImage();
+
+ private:
+  Module1& state_;
+  Dialogs& dialogs_;
+  MidiPorts& ports_;
+};
+
+}  // namespace zubrak

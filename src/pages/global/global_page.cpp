@@ -1,0 +1,5 @@
+#include "pages/global/global_page.h"
+
+namespace zubrak {
+void installGlobalPage(Window1&) {}
+}  // namespace zubrak

@@ -1,0 +1,5 @@
+#include "pages/preset/preset_page.h"
+
+namespace zubrak {
+void installPresetPage(Window1&) {}
+}  // namespace zubrak
