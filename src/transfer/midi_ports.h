@@ -3,8 +3,11 @@
 // simulated device behind the same interface.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "transfer/midi_stream.h"
 
 namespace zubrak {
 
@@ -20,6 +23,9 @@ class MidiPorts {
   virtual int CountDevices() = 0;
   // No value when the device has no information.
   virtual std::optional<MidiDeviceInfo> DeviceInfo(int deviceId) = 0;
+  // A new unopened stream on these devices; PortMidi's unless a simulation
+  // supplies its own.
+  virtual std::unique_ptr<MidiStream> NewStream();
 };
 
 }  // namespace zubrak
