@@ -33,13 +33,18 @@ enum ControlFlag : unsigned {
   kDefaultButton = 1u << 5,  // push button that Return triggers on its page
   kReadOnly = 1u << 6,
   kMultiline = 1u << 7,
+  kGreyText = 1u << 8,   // text in grey (153, 153, 153)
+  kUnderline = 1u << 9,
 };
+
+// The size of the system font where a row gives none.
+inline constexpr int kDefaultFontPixels = 13;
 
 struct ControlRow {
   const char* name;    // objectName: the spec name of the control
   ControlKind kind;
   const char* parent;  // container's name; nullptr or "" for the window's content area
-  int page;            // page index when the parent is a tab panel, else -1
+  int page;            // page index (0 = first tab) when the parent is a tab panel, else -1
   int left, top, width, height;  // window coordinates of the 940 x 595 content area
   const char* text;    // caption / initial text; nullptr for none
   int fontPixels;      // 0: the default font size
@@ -49,7 +54,10 @@ struct ControlRow {
 
 // Creates the rows' widgets in order inside `window`'s content area. A control
 // inside a tab page or group box is placed at its window coordinates mapped into
-// its parent. Returns nothing: widgets are found by name afterwards.
+// its parent. Every control gets its own font (the row's pixel size, or
+// kDefaultFontPixels, and weight), so a container's caption font never leaks into
+// its children. A row whose parent does not exist is left out with a warning.
+// Returns nothing: widgets are found by name afterwards.
 void createControls(Window1& window, std::span<const ControlRow> rows);
 
 // Sets the keyboard focus order of the named controls, first to last.

@@ -10,6 +10,7 @@
 #include "state/module1.h"
 
 class QCheckBox;
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -74,18 +75,37 @@ class Window1 : public QMainWindow {
   CommandHooks commands;
 
   // The open event: control lists, banner, list rows, MIDI ports, vocabularies,
-  // default image, first display, copy targets.
+  // default image, first display, copy targets. Controls a page has not created
+  // leave their list slots empty (nullptr) and are skipped.
   void Event_Open();
+  // Fills every existing combo box with its vocabulary; selects nothing.
+  void InitialComboBox();
   // The display sequence over every page.
   void InitialDisplay();
   // Shows a freshly replaced image: InitialDisplay, then the three copy combos to
   // item 0 and the copy targets to 0 (New, Open and LOAD).
   void ShowNewImage();
 
+  // Ends the program without a question (File > Exit and the close button):
+  // stops the transfers (timers, streams), closes the other windows, shuts the
+  // MIDI layer down last and leaves the event loop. Runs once.
+  void Quit();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  void fillControlLists();
+  void addBlankRows();
+  void listMidiDevices();
+  void resetCopyTargets();
+
   Module1& state_;
   Dialogs& dialogs_;
   MidiPorts& ports_;
+  QWidget* content_ = nullptr;
+  QTabWidget* tabPanel_ = nullptr;
+  bool quitting_ = false;
 };
 
 }  // namespace zubrak

@@ -26,6 +26,10 @@ class MidiPorts {
   // A new unopened stream on these devices; PortMidi's unless a simulation
   // supplies its own.
   virtual std::unique_ptr<MidiStream> NewStream();
+  // Brings the MIDI layer up before the first listing, and down as the program
+  // quits, after every stream has closed. Each runs once however often called.
+  virtual void Initialize() {}
+  virtual void Terminate() {}
 };
 
 }  // namespace zubrak

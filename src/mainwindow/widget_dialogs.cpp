@@ -1,0 +1,68 @@
+#include "mainwindow/widget_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+namespace zubrak {
+namespace {
+
+// The boxes belong to whichever of the program's windows is in front.
+QWidget* owner() { return QApplication::activeWindow(); }
+
+QMessageBox::StandardButton ask(const QString& text, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton escape) {
+  QMessageBox box(QMessageBox::Question, QString(), text, buttons, owner());
+  box.setEscapeButton(escape);
+  box.setDefaultButton(QMessageBox::Yes);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+Answer answerOf(QMessageBox::StandardButton button) {
+  switch (button) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
+}
+
+// "Syx File (*.syx)" -> "syx": the extension a typed file name gets when it has none.
+QString suffixOf(const QString& filter) {
+  const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+}  // namespace
+
+void WidgetDialogs::message(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, owner());
+  box.exec();
+}
+
+Answer WidgetDialogs::askYesNo(const QString& text) {
+  const auto button = ask(text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+Answer WidgetDialogs::askYesNoCancel(const QString& text) {
+  return answerOf(ask(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel));
+}
+
+QString WidgetDialogs::openFileName(const QString& filter) {
+  return QFileDialog::getOpenFileName(owner(), QString(), QString(), filter);
+}
+
+QString WidgetDialogs::saveFileName(const QString& filter) {
+  QFileDialog dialog(owner(), QString(), QString(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(suffixOf(filter));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().first();
+}
+
+}  // namespace zubrak
