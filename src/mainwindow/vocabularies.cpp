@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "mainwindow/slot_names.h"
+
 namespace zubrak {
 namespace {
 
@@ -64,8 +66,6 @@ const Lists& lists() {
   return instance;
 }
 
-constexpr const char* kGlobalEntries[] = {"L1", "L2", "L3", "L4", "L5", "F1", "F2", "C1", "C2", "C3", "MT"};
-
 std::vector<ComboVocabulary> build() {
   const Lists& l = lists();
   std::vector<ComboVocabulary> all;
@@ -85,12 +85,12 @@ std::vector<ComboVocabulary> build() {
     add(slot("Cc%1Ch_CmbBox", s), l.channel);
   }
   add("BpmPBpm_CmbBox", l.presetTempo);
-  for (const char* entry : kGlobalEntries) {
+  for (const char* entry : kGlobalCcEntryNames) {
     for (const char* field : {"Num", "VOn", "VOff"}) {
       add(QStringLiteral("Cc%1%2_CmbBox").arg(QLatin1String(entry), QLatin1String(field)), l.numberOrOff);
     }
   }
-  for (const char* entry : kGlobalEntries) add(QStringLiteral("Cc%1Ch_CmbBox").arg(QLatin1String(entry)), l.channel);
+  for (const char* entry : kGlobalCcEntryNames) add(QStringLiteral("Cc%1Ch_CmbBox").arg(QLatin1String(entry)), l.channel);
   add("MidiInCh_CmbBox", l.midiInChannel);
   add("MidiOutThru_CmbBox", l.outThru);
   add("UtilOpMode_CmbBox", l.operateMode);

@@ -8,20 +8,17 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QThread>
 
 #include "mainwindow/combo_box.h"
 #include "mainwindow/control_table.h"
 #include "mainwindow/list_box.h"
 #include "mainwindow/pictures.h"
+#include "mainwindow/slot_names.h"
 #include "mainwindow/vocabularies.h"
+#include "state/default_image.h"
 #include "transfer/midi_ports.h"
 
-// The default image builder comes with the settings image files; until they are
-// in the tree the open event shows an all-zero image.
-#if __has_include("state/default_image.h")
-#include "state/default_image.h"
-#define ZUBRAK_HAVE_DEFAULT_IMAGE 1
-#endif
 
 namespace zubrak {
 namespace {
@@ -32,9 +29,6 @@ constexpr int kContentHeight = 595;
 constexpr ControlRow kTabPanel1{"TabPanel1", ControlKind::TabPanel, nullptr, -1, 20, 55, 900, 521,
                                 "PRESET SETTING|GLOBAL SETTING|SONG|SET", 15, kBold, 0};
 
-// Switch names in slot order of the IA lists, and the global CC entries (+ MT).
-constexpr const char* kIaSwitches[] = {"L1", "L2", "L3", "L4", "L5", "F1", "F2", "C1", "C2", "C3"};
-constexpr const char* kGlobalEntries[] = {"L1", "L2", "L3", "L4", "L5", "F1", "F2", "C1", "C2", "C3", "MT"};
 constexpr const char* kTempoFields[] = {"Sel", "Bpm"};
 constexpr const char* kUtilities[] = {"OpMode",      "Clickless",     "MaxBankNum", "LpOnMute",  "DupPcSend",
                                       "TempoSyncWith", "TempoSyncTime", "BpmDisplay", "GlobalPreset", "SpillOver",
@@ -109,7 +103,7 @@ QWidget* Window1::content() const { return content_; }
 QTabWidget* Window1::TabPanel1() const { return tabPanel_; }
 
 void Window1::fillControlLists() {
-  fill(*this, lists.SelectIa_ChkBox, named("", kIaSwitches, "ChkBox"));
+  fill(*this, lists.SelectIa_ChkBox, named("", kIaSwitchNames, "ChkBox"));
   fill(*this, lists.SelectPcCh_CmbBox, numbered("Pc%1Ch_CmbBox", 1));
   fill(*this, lists.SelectPcMsb_CmbBox, numbered("Pc%1Msb_CmbBox", 1));
   fill(*this, lists.SelectPcLsb_CmbBox, numbered("Pc%1Lsb_CmbBox", 1));
@@ -118,12 +112,12 @@ void Window1::fillControlLists() {
   fill(*this, lists.SelectCcNum_CmbBox, numbered("Cc%1Num_CmbBox", 1));
   fill(*this, lists.SelectCcVal_CmbBox, numbered("Cc%1Val_CmbBox", 1));
   fill(*this, lists.SelectBpmP_CmbBox, named("BpmP", kTempoFields, "_CmbBox"));
-  fill(*this, lists.SelectGCcCh_CmbBox, named("Cc", kGlobalEntries, "Ch_CmbBox"));
-  fill(*this, lists.SelectGCcNum_CmbBox, named("Cc", kGlobalEntries, "Num_CmbBox"));
-  fill(*this, lists.SelectGCcVOn_CmbBox, named("Cc", kGlobalEntries, "VOn_CmbBox"));
-  fill(*this, lists.SelectGCcVOff_CmbBox, named("Cc", kGlobalEntries, "VOff_CmbBox"));
+  fill(*this, lists.SelectGCcCh_CmbBox, named("Cc", kGlobalCcEntryNames, "Ch_CmbBox"));
+  fill(*this, lists.SelectGCcNum_CmbBox, named("Cc", kGlobalCcEntryNames, "Num_CmbBox"));
+  fill(*this, lists.SelectGCcVOn_CmbBox, named("Cc", kGlobalCcEntryNames, "VOn_CmbBox"));
+  fill(*this, lists.SelectGCcVOff_CmbBox, named("Cc", kGlobalCcEntryNames, "VOff_CmbBox"));
   fill(*this, lists.SelectUtilMenu_CmbBox, named("Util", kUtilities, "_CmbBox"));
-  fill(*this, lists.SelectIaTitle_TxtBox, named("", kIaSwitches, "TextBox"));
+  fill(*this, lists.SelectIaTitle_TxtBox, named("", kIaSwitchNames, "TextBox"));
   fill(*this, lists.SelectPcTitle_TxtBox, numbered("PC%1TextBox", 1));
   fill(*this, lists.SelectCcTitle_TxtBox, numbered("CC%1TextBox", 1));
   fill(*this, lists.SelectIa_Label, [](std::size_t slot) {
@@ -194,9 +188,7 @@ void Window1::Event_Open() {
   listMidiDevices();
   state_.SysExType = 0;
   InitialComboBox();
-#ifdef ZUBRAK_HAVE_DEFAULT_IMAGE
   InitialLoad(state_);
-#endif
   ShowNewImage();
 }
 
@@ -247,7 +239,8 @@ void Window1::Quit() {
     if (other != this && other->isVisible()) other->close();
   }
   ports_.Terminate();
-  QCoreApplication::quit();
+  // Outside the event loop (a test driving the window) there is nothing to leave.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::quit();
 }
 
 void Window1::closeEvent(QCloseEvent* event) {
