@@ -1,0 +1,108 @@
+#include "mainwindow/file_commands.h"
+
+#include <memory>
+
+#include "mainwindow/dialogs.h"
+#include "mainwindow/window1.h"
+#include "state/default_image.h"
+#include "state/dump_packets.h"
+#include "state/settings_file.h"
+
+namespace zubrak {
+
+namespace {
+
+// The file commands' own packets, stream and staging image (about 220 KB, on
+// the heap for the length of one command).
+struct FileBuffers {
+  PacketGrid packets{};
+  Table<Byte, kDumpSize - 1> stream{};
+  SettingsImage staging{};
+};
+
+// New and Open first offer to save when the image holds edits that are not in
+// the baseline or came from the device. A save that does not happen (dialog
+// cancelled, write failed) ends the command, so the edits the user asked to
+// keep are not thrown away.
+bool promptThen(Window1& window, void (*command)(Window1&)) {
+  Module1& state = window.state();
+  SysExChange(state);
+  if (state.ChangeCheck == 0 && state.SysExType == 0) {
+    command(window);
+    return true;
+  }
+  switch (window.dialogs().askYesNoCancel(kSavePrompt)) {
+    case Answer::Yes:
+      if (MenuSaveAs(window)) command(window);
+      break;
+    case Answer::No:
+      command(window);
+      break;
+    case Answer::Cancel:
+      break;
+  }
+  return true;
+}
+
+QString withSettingsSuffix(const QString& name) {
+  return name.endsWith(QStringLiteral(".syx"), Qt::CaseInsensitive) ? name
+                                                                     : name + QStringLiteral(".syx");
+}
+
+}  // namespace
+
+bool FileNew_Action(Window1& window) { return promptThen(window, MenuNew); }
+
+bool FileOpen_Action(Window1& window) { return promptThen(window, MenuOpen); }
+
+bool FileSaveAs_Action(Window1& window) {
+  MenuSaveAs(window);
+  return true;
+}
+
+void MenuNew(Window1& window) {
+  Module1& state = window.state();
+  state.SysExType = 0;
+  InitialLoad(state);
+  window.ShowNewImage();
+}
+
+void MenuOpen(Window1& window) {
+  Module1& state = window.state();
+  const QString name = window.dialogs().openFileName(kSettingsFileFilter);
+  state.ErrorCheck = 0;
+  if (name.isEmpty()) return;
+
+  auto buffers = std::make_unique<FileBuffers>();
+  const FileResult read = ReadSettingsFile(name, buffers->stream);
+  if (read.status == FileStatus::Missing) return;
+  if (!read.ok() ||
+      !UnpackAndValidate(buffers->stream, buffers->packets, buffers->staging)) {
+    state.ErrorCheck = 1;
+    window.dialogs().message(kInvalidData);
+    return;
+  }
+  CopyImage(buffers->staging, state.SysExBuffer);
+  CopyImage(buffers->staging, state.SysExBufferOld);
+  window.ShowNewImage();
+  state.SysExType = 0;
+}
+
+bool MenuSaveAs(Window1& window) {
+  // Packed before the dialog shows: the file holds the image as it was when
+  // the command was chosen.
+  auto buffers = std::make_unique<FileBuffers>();
+  PackImage(window.state().SysExBuffer, buffers->packets);
+  FlattenPackets(buffers->packets, buffers->stream);
+
+  const QString chosen = window.dialogs().saveFileName(kSettingsFileFilter);
+  if (chosen.isEmpty()) return false;
+  const FileResult written = WriteSettingsFile(withSettingsSuffix(chosen), buffers->stream);
+  if (!written.ok()) {
+    window.dialogs().message(written.error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zubrak
