@@ -1,5 +1,6 @@
 #include "mainwindow/editor.h"
 
+#include "mainwindow/menu_bar.h"
 #include "mainwindow/window1.h"
 #include "mainwindow/window_controls.h"
 #include "pages/global/global_page.h"
@@ -16,6 +17,7 @@ std::unique_ptr<Window1> createEditor(Module1& state, Dialogs& dialogs, MidiPort
   installGlobalPage(*window);
   installSongSetPages(*window);
   installWindowControls(*window);
+  installMenuBar(*window);
   installTransferCommands(*window);
   window->Event_Open();
   return window;

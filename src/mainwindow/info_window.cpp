@@ -21,7 +21,7 @@ constexpr ControlRow kInfoRows[] = {
     {"Label2", ControlKind::Label, nullptr, -1, 200, 60, 147, 23, "Version : V1.10", 13,
      kBold | kMultiline, 0},
     {"Label4", ControlKind::Label, nullptr, -1, 58, 137, 340, 20,
-     "Edit the settings here, then send them with DUMP.", 14, 0, 0},
+     "Edit the settings, then send them with DUMP.", 14, 0, 0},
     {"Canvas1", ControlKind::Canvas, nullptr, -1, 58, 36, 80, 80, nullptr, 0, kNoFocus, 0},
 };
 
@@ -85,7 +85,6 @@ bool HelpInfo_Action(Window1& window) {
     info->Event_Open();
   }
   info->show();
-  info->raise();
   info->activateWindow();
   return true;
 }

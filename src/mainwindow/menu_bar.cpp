@@ -62,6 +62,11 @@ constexpr Binding kBindings[] = {
     {"FileNew", FileNew_Action},
     {"FileUpdate", [](Window1& w) { return runHook(w.commands.FileUpdate_Action); }},
     {"HelpInfo", HelpInfo_Action},
+    // No question, whatever is unsaved: the shell's quit path.
+    {"FileQuit", [](Window1& w) {
+       w.Quit();
+       return true;
+     }},
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <random>
 #include <unistd.h>
 
-#include "editor_fixture.h"
+#include "support/editor_fixture.h"
 #include "mainwindow/file_commands.h"
 #include "state/default_image.h"
 #include "state/dump_packets.h"
@@ -117,7 +117,9 @@ TEST_F(FileCommandsTest, NewAfterAnEditFollowsTheAnswer) {
       EXPECT_TRUE(sameImage(s.SysExBuffer, *edited));
       EXPECT_TRUE(sameImage(s.SysExBufferOld, *baseline));
     }
-    if (c.saved) EXPECT_EQ(readAll(path(c.saveAs)), settingsFileOf(*edited));
+    if (c.saved) {
+      EXPECT_EQ(readAll(path(c.saveAs)), settingsFileOf(*edited));
+    }
     EXPECT_TRUE(fresh.dialogs.messages().isEmpty());
   }
 }

@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
-#include "editor_fixture.h"
+#include "support/editor_fixture.h"
 #include "mainwindow/info_window.h"
 #include "mainwindow/pictures.h"
 
@@ -92,7 +92,9 @@ TEST_F(InfoWindowTest, ControlsAtTheirPlacesWithTheirTexts) {
     auto* label = info->findChild<QLabel*>(c.name);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->geometry(), c.geometry);
-    if (c.text) EXPECT_EQ(label->text(), c.text);
+    if (c.text) {
+      EXPECT_EQ(label->text(), c.text);
+    }
     EXPECT_EQ(label->font().pixelSize(), c.pixels);
     EXPECT_EQ(label->font().bold(), c.bold);
   }

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "editor_fixture.h"
+#include "support/editor_fixture.h"
 #include "mainwindow/menu_bar.h"
 
 namespace zubrak {
