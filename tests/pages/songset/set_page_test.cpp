@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include "mainwindow/combo_box.h"
@@ -76,6 +77,16 @@ TEST_F(SetPageTest, DoubleClickPutsTheSongAtTheSelectedPosition) {
   EXPECT_EQ(songs->selectedRow(), 98);
   EXPECT_EQ(image[499][2], 98);
   EXPECT_EQ(positions->rowText(2), " SONG 03 :       SONG99");
+}
+
+TEST_F(SetPageTest, MouseDoubleClickOnASong) {
+  window().show();
+  window().TabPanel1()->setCurrentIndex(3);
+  userSelectRow(positions, 5);
+  mouseDoubleClickRow(songs, 3);
+  EXPECT_EQ(songs->selectedRow(), 3);
+  EXPECT_EQ(setByte(0, 5), 3);
+  EXPECT_EQ(positions->rowText(5), " SONG 06 :       SONG04");
 }
 
 TEST_F(SetPageTest, TypingATitle) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "mainwindow/list_box.h"
 
@@ -21,6 +22,20 @@ void userDoubleClickRow(ListBox* list, int row) {
 
 void userDoubleClickSelected(ListBox* list) {
   emit list->itemDoubleClicked(list->currentItem() ? list->currentItem() : list->item(0));
+}
+
+void mouseDoubleClickRow(ListBox* list, int row) {
+  QWidget* viewport = list->viewport();
+  const QPointF at = list->visualItemRect(list->item(row)).center();
+  const QPointF global = viewport->mapToGlobal(at);
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
 void userType(QLineEdit* box, const QString& text) {
