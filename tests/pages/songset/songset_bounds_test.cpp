@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/combo_box.h"
+#include "mainwindow/file_commands.h"
 #include "mainwindow/list_box.h"
 #include "support/editor_fixture.h"
 #include "user_actions.h"
@@ -25,19 +26,18 @@ class SongSetBoundsTest : public EditorTest {
   ListBox* setSongs = control<ListBox>("List_AvSong");
   EditCombo* tempo = control<EditCombo>("BpmSBpm_CmbBox");
 
-  // Writes the image as a settings file and opens it the way File > Open does.
+  // Writes the image as a settings file, puts the image back as it was and opens
+  // the file with File > Open.
   void openAsFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("bounds.syx");
     MakeOutputFile(m);
     ASSERT_TRUE(WriteSettingsFile(path, m.OutBuffer).ok());
-    image = SettingsImage{};
-    ASSERT_TRUE(ReadSettingsFile(path, m.InBuffer).ok());
-    m.ErrorCheck = 0;
-    CheckInput(m);
+    image = m.SysExBufferOld;
+    dialogs().fileNames.push_back(path);
+    FileOpen_Action(window());
+    ASSERT_TRUE(dialogs().messages().isEmpty());
     ASSERT_EQ(m.ErrorCheck, 0);
-    ArrangeData(m);
-    window().ShowNewImage();
   }
 };
 
