@@ -142,6 +142,23 @@ TEST_F(SetPageTest, SetCopyOntoItselfChangesNoByte) {
   EXPECT_EQ(image, before);
 }
 
+TEST_F(SetPageTest, EditsNeedASelectedSetlistAndPosition) {
+  control<EditCombo>("SetCopy_CmbBox")->pickItem(4);
+  userSelectRow(setlists, 1);
+  setlists->selectRowQuietly(-1);
+  const SettingsImage before = image;
+  userType(title, "X");
+  dialogs().answers.push_back(Answer::Yes);
+  control<QPushButton>("SetCopy_Btn")->click();
+  userDoubleClickRow(songs, 7);
+  EXPECT_EQ(image, before);
+
+  userSelectRow(setlists, 1);
+  positions->selectRowQuietly(-1);
+  userDoubleClickRow(songs, 7);
+  EXPECT_EQ(image, before);
+}
+
 TEST_F(SetPageTest, CopyTargetSnapsToItsItems) {
   auto* target = control<EditCombo>("SetCopy_CmbBox");
   target->pickItem(39);

@@ -265,6 +265,26 @@ TEST_F(SongPageTest, SongCopyOntoItselfChangesNoByte) {
   EXPECT_EQ(image, before);
 }
 
+// The tempo, title and copy handlers need a selected song (and slot); a list
+// left without one by code other than its own handler makes them do nothing.
+TEST_F(SongPageTest, EditsNeedASelectedSongAndSlot) {
+  control<EditCombo>("SongCopy_CmbBox")->pickItem(4);
+  for (ListBox* emptied : {songs, slotRows}) {
+    SCOPED_TRACE(emptied->objectName().toStdString());
+    userSelectRow(songs, 1);
+    userSelectRow(slotRows, 1);
+    emptied->selectRowQuietly(-1);
+    const SettingsImage before = image;
+    tempo->pickItem(3);
+    if (emptied == songs) {
+      userType(title, "X");
+      dialogs().answers.push_back(Answer::Yes);
+      control<QPushButton>("SongCopy_Btn")->click();
+    }
+    EXPECT_EQ(image, before);
+  }
+}
+
 TEST_F(SongPageTest, CopyTargetSnapsToItsItems) {
   auto* target = control<EditCombo>("SongCopy_CmbBox");
   target->pickItem(98);
