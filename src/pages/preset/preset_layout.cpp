@@ -54,18 +54,18 @@ constexpr std::array<ControlRow, 99> kRows{{
     {"C1ChkBox", kCheck, "GroupBox3", kNone, 633, 299, 20, 20, nullptr, 0, 0, 0},
     {"C2ChkBox", kCheck, "GroupBox3", kNone, 733, 299, 20, 20, nullptr, 0, 0, 0},
     {"C3ChkBox", kCheck, "GroupBox3", kNone, 833, 299, 20, 20, nullptr, 0, 0, 0},
-    {"Label1", kLabel, "GroupBox3", kNone, 400, 249, 20, 20, "L1", kSmall, kLeft, 0},
-    {"Label2", kLabel, "GroupBox3", kNone, 500, 249, 20, 20, "L2", kSmall, kLeft, 0},
-    {"Label3", kLabel, "GroupBox3", kNone, 600, 249, 20, 20, "L3", kSmall, kLeft, 0},
-    {"Label4", kLabel, "GroupBox3", kNone, 700, 249, 20, 20, "L4", kSmall, kLeft, 0},
-    {"Label10", kLabel, "GroupBox3", kNone, 400, 299, 20, 20, "F1", kSmall, kLeft, 0},
-    {"Label11", kLabel, "GroupBox3", kNone, 500, 299, 20, 20, "F2", kSmall, kLeft, 0},
-    {"Label19", kLabel, "GroupBox3", kNone, 600, 299, 20, 20, "C1", kSmall, kLeft, 0},
-    {"Label20", kLabel, "GroupBox3", kNone, 700, 299, 20, 20, "C2", kSmall, kLeft, 0},
-    {"Label21", kLabel, "GroupBox3", kNone, 800, 299, 20, 20, "C3", kSmall, kLeft, 0},
-    {"Label47", kLabel, "GroupBox3", kNone, 338, 236, 30, 20, "IA1", kTabCaption, kCentre, 0},
-    {"Label48", kLabel, "GroupBox3", kNone, 338, 287, 30, 20, "IA2", kTabCaption, kCentre, 0},
-    {"Label5", kLabel, "GroupBox3", kNone, 800, 249, 20, 20, "L5", kSmall, kLeft, 0},
+    {"Label1", kLabel, "GroupBox3", kNone, 400, 249, 20, 20, "L1", kSmall, kLeft | kGreyText, 0},
+    {"Label2", kLabel, "GroupBox3", kNone, 500, 249, 20, 20, "L2", kSmall, kLeft | kGreyText, 0},
+    {"Label3", kLabel, "GroupBox3", kNone, 600, 249, 20, 20, "L3", kSmall, kLeft | kGreyText, 0},
+    {"Label4", kLabel, "GroupBox3", kNone, 700, 249, 20, 20, "L4", kSmall, kLeft | kGreyText, 0},
+    {"Label10", kLabel, "GroupBox3", kNone, 400, 299, 20, 20, "F1", kSmall, kLeft | kGreyText, 0},
+    {"Label11", kLabel, "GroupBox3", kNone, 500, 299, 20, 20, "F2", kSmall, kLeft | kGreyText, 0},
+    {"Label19", kLabel, "GroupBox3", kNone, 600, 299, 20, 20, "C1", kSmall, kLeft | kGreyText, 0},
+    {"Label20", kLabel, "GroupBox3", kNone, 700, 299, 20, 20, "C2", kSmall, kLeft | kGreyText, 0},
+    {"Label21", kLabel, "GroupBox3", kNone, 800, 299, 20, 20, "C3", kSmall, kLeft | kGreyText, 0},
+    {"Label47", kLabel, "GroupBox3", kNone, 338, 236, 30, 20, "IA1", kTabCaption, kCentre | kUnderline, 0},
+    {"Label48", kLabel, "GroupBox3", kNone, 338, 287, 30, 20, "IA2", kTabCaption, kCentre | kUnderline, 0},
+    {"Label5", kLabel, "GroupBox3", kNone, 800, 249, 20, 20, "L5", kSmall, kLeft | kGreyText, 0},
     // 32..41: IA switch title boxes
     {"L5TextBox", kText, "GroupBox3", kNone, 800, 227, 80, 22, "", 0, kCentre, 8},
     {"L4TextBox", kText, "GroupBox3", kNone, 700, 227, 80, 22, "", 0, kCentre, 8},
@@ -103,10 +103,10 @@ constexpr std::array<ControlRow, 99> kRows{{
     {"Label28", kLabel, kSlots, kProgram, 715, 378, 30, 20, "MSB", 0, kLeft, 0},
     {"Label29", kLabel, kSlots, kProgram, 815, 378, 30, 20, "LSB", 0, kLeft, 0},
     {"Label30", kLabel, kSlots, kProgram, 610, 378, 40, 20, "#NUM", 0, kLeft, 0},
-    {"Label31", kLabel, kSlots, kProgram, 445, 404, 30, 20, "PC1", kSmall, kLeft, 0},
-    {"Label32", kLabel, kSlots, kProgram, 445, 445, 30, 20, "PC2", kSmall, kLeft, 0},
-    {"Label33", kLabel, kSlots, kProgram, 445, 485, 30, 20, "PC3", kSmall, kLeft, 0},
-    {"Label34", kLabel, kSlots, kProgram, 445, 525, 30, 20, "PC4", kSmall, kLeft, 0},
+    {"Label31", kLabel, kSlots, kProgram, 445, 404, 30, 20, "PC1", kSmall, kLeft | kGreyText, 0},
+    {"Label32", kLabel, kSlots, kProgram, 445, 445, 30, 20, "PC2", kSmall, kLeft | kGreyText, 0},
+    {"Label33", kLabel, kSlots, kProgram, 445, 485, 30, 20, "PC3", kSmall, kLeft | kGreyText, 0},
+    {"Label34", kLabel, kSlots, kProgram, 445, 525, 30, 20, "PC4", kSmall, kLeft | kGreyText, 0},
     {"Label50", kLabel, kSlots, kControl, 465, 405, 30, 20, "CC1", kSmall, kLeft, 0},
     {"Label51", kLabel, kSlots, kControl, 465, 445, 30, 20, "CC2", kSmall, kLeft, 0},
     {"Label52", kLabel, kSlots, kControl, 465, 485, 30, 20, "CC3", kSmall, kLeft, 0},
@@ -168,19 +168,9 @@ constexpr std::array<const char*, 62> kFocusOrder{
     "PresetCopy_CmbBox", "PresetCopy_Btn",
 };
 
-constexpr std::array<LabelStyle, 16> kLabelStyles{{
-    {"Label1", true, false},  {"Label2", true, false},  {"Label3", true, false},
-    {"Label4", true, false},  {"Label5", true, false},  {"Label10", true, false},
-    {"Label11", true, false}, {"Label19", true, false}, {"Label20", true, false},
-    {"Label21", true, false}, {"Label31", true, false}, {"Label32", true, false},
-    {"Label33", true, false}, {"Label34", true, false}, {"Label47", false, true},
-    {"Label48", false, true},
-}};
-
 }  // namespace
 
 std::span<const ControlRow> presetPageRows() { return kRows; }
 std::span<const char* const> presetPageFocusOrder() { return kFocusOrder; }
-std::span<const LabelStyle> presetPageLabelStyles() { return kLabelStyles; }
 
 }  // namespace zubrak

@@ -1,9 +1,5 @@
 #include "pages/preset/preset_page.h"
 
-#include <QFont>
-#include <QLabel>
-#include <QPalette>
-
 #include "mainwindow/control_table.h"
 #include "mainwindow/window1.h"
 #include "pages/preset/preset_layout.h"
@@ -11,30 +7,8 @@
 
 namespace zubrak {
 
-namespace {
-
-void applyLabelStyles(Window1& window) {
-  for (const LabelStyle& style : presetPageLabelStyles()) {
-    auto* label = window.control<QLabel>(QString::fromLatin1(style.name));
-    if (label == nullptr) continue;
-    if (style.grey) {
-      QPalette palette = label->palette();
-      palette.setColor(QPalette::WindowText, QColor(153, 153, 153));
-      label->setPalette(palette);
-    }
-    if (style.underline) {
-      QFont font = label->font();
-      font.setUnderline(true);
-      label->setFont(font);
-    }
-  }
-}
-
-}  // namespace
-
 void installPresetPage(Window1& window) {
   createControls(window, presetPageRows());
-  applyLabelStyles(window);
   setFocusOrder(window, presetPageFocusOrder());
 
   auto* page = new PresetRoutines(window);  // owned by the window

@@ -8,7 +8,7 @@
 #include "mainwindow/file_commands.h"
 #include "mainwindow/list_box.h"
 #include "support/editor_fixture.h"
-#include "user_actions.h"
+#include "support/user_actions.h"
 #include "state/dump_packets.h"
 #include "state/image_fields.h"
 #include "state/settings_file.h"

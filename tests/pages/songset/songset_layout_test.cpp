@@ -11,7 +11,7 @@
 #include "mainwindow/list_box.h"
 #include "pages/songset/songset_layout.h"
 #include "support/editor_fixture.h"
-#include "user_actions.h"
+#include "support/user_actions.h"
 
 namespace zubrak {
 namespace {

@@ -7,7 +7,7 @@
 #include "mainwindow/list_box.h"
 #include "pages/songset/songset_labels.h"
 #include "support/editor_fixture.h"
-#include "user_actions.h"
+#include "support/user_actions.h"
 #include "state/image_fields.h"
 #include "state/title_codec.h"
 

@@ -1,4 +1,4 @@
-#include "user_actions.h"
+#include "support/user_actions.h"
 
 #include <QApplication>
 #include <QKeyEvent>

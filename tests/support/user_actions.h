@@ -1,4 +1,4 @@
-// Acting on the SONG and SET pages' controls the way the user does.
+// Acting on list boxes and text boxes the way the user does.
 #pragma once
 
 #include <QString>
