@@ -5,6 +5,7 @@
 
 #include "mainwindow/combo_box.h"
 #include "mainwindow/list_box.h"
+#include "pages/preset/preset_labels.h"
 #include "pages/songset/songset_labels.h"
 #include "support/editor_fixture.h"
 #include "support/user_actions.h"
@@ -43,6 +44,9 @@ TEST_F(SongSetListsTest, DefaultLabels) {
   for (const auto& r : rows) EXPECT_EQ(list(r.list)->rowText(r.row), r.text) << r.list << " " << r.row;
   for (int k = 0; k < 4; ++k)
     EXPECT_EQ(list("List_PresetInSong")->rowText(k), SlotLabel(k, presetTitle(0)));
+  for (int p : {0, 35, 36, 359})
+    EXPECT_EQ(list("List_AvPreset")->rowText(p), presetLabel(p, presetTitle(p))) << p;
+  EXPECT_TRUE(list("List_AvPreset")->rowText(359).startsWith(" BK90 PRST4 : "));
 }
 
 TEST_F(SongSetListsTest, TitlesCountersAndFirstSelections) {
