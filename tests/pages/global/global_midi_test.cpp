@@ -109,20 +109,24 @@ TEST_F(GlobalMidiTest, EachEditRewritesItsWholeEntryAndNothingElse) {
 }
 
 TEST_F(GlobalMidiTest, EveryComboStoresIntoItsOwnEntryAndField) {
+  // From the default entry (16, 0, 127, 0) each combo of an entry in turn picks
+  // item 8 (channel 9 or the value 8), then the OFF item where it has one.
+  struct Step {
+    int field, item;
+    Entry bytes;
+  };
+  const Step steps[] = {
+      {0, 8, {24, 0, 127, 0}},  {1, 8, {8, 8, 127, 0}},   {1, 128, {24, 0, 127, 0}},
+      {2, 8, {24, 0, 8, 0}},    {2, 128, {56, 0, 0, 0}},  {3, 8, {56, 0, 0, 8}},
+      {3, 128, {120, 0, 0, 0}},
+  };
   for (int e = 0; e < kGlobalCcEntries; ++e) {
-    for (int f = 0; f < kGlobalCcFields; ++f) {
-      SCOPED_TRACE(testing::Message() << "entry " << e << " field " << f);
+    for (const Step& step : steps) {
+      SCOPED_TRACE(testing::Message() << "entry " << e << " field " << step.field << " item "
+                                      << step.item);
       const SettingsImage others = imageWithout(4 * e, 4 * e + 3);
-      // Channel 9 (index 8) or value 9; then each number/value field to OFF.
-      cc(e, f)->pickItem(8);
-      Entry expected = stored(e);
-      EXPECT_EQ(f == 0 ? (expected[0] & 15) : expected[f], 8);
-      if (f > 0) {
-        cc(e, f)->pickItem(128);
-        expected = stored(e);
-        EXPECT_TRUE(expected[0] & (1 << (3 + f)));
-        EXPECT_EQ(expected[f], 0);
-      }
+      cc(e, step.field)->pickItem(step.item);
+      EXPECT_EQ(stored(e), step.bytes);
       EXPECT_EQ(imageWithout(4 * e, 4 * e + 3), others);
     }
   }
