@@ -84,8 +84,12 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
     }
     auto* item = new QAction(menu);
     item->setObjectName(row.name);
-    item->setText(row.text);
-    item->setSeparator(row.kind == ItemKind::Separator);
+    // A separator is marked as one; its "-" is not drawn as a caption.
+    if (row.kind == ItemKind::Separator) {
+      item->setSeparator(true);
+    } else {
+      item->setText(row.text);
+    }
     // Only the quit item may go where the platform puts quitting; the others
     // stay in their menus whatever their text.
     item->setMenuRole(row.kind == ItemKind::Quit ? QAction::QuitRole : QAction::NoRole);

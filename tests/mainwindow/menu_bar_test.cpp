@@ -67,8 +67,10 @@ TEST_F(MenuBarTest, MenusAndItemsInOrderWithNamesAndTexts) {
     for (int i = 0; i < items.size(); ++i) {
       SCOPED_TRACE(expected.items[i].name);
       EXPECT_EQ(items[i]->objectName(), expected.items[i].name);
-      EXPECT_EQ(items[i]->text(), expected.items[i].text);
       EXPECT_EQ(items[i]->isSeparator(), expected.items[i].separator);
+      if (!expected.items[i].separator) {
+        EXPECT_EQ(items[i]->text(), expected.items[i].text);
+      }
       EXPECT_TRUE(items[i]->isVisible());
       EXPECT_TRUE(items[i]->isEnabled());
       EXPECT_TRUE(items[i]->shortcut().isEmpty());
