@@ -1,5 +1,6 @@
 #include "mainwindow/file_commands.h"
 
+#include <QFileInfo>
 #include <memory>
 
 #include "mainwindow/dialogs.h"
@@ -44,9 +45,11 @@ bool promptThen(Window1& window, void (*command)(Window1&)) {
   return true;
 }
 
+// A typed name without any extension gets ".syx", as the save dialog does; a
+// name with an extension of its own is taken as typed, so the file written is
+// the one whose replacement the dialog confirmed.
 QString withSettingsSuffix(const QString& name) {
-  return name.endsWith(QStringLiteral(".syx"), Qt::CaseInsensitive) ? name
-                                                                     : name + QStringLiteral(".syx");
+  return QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".syx") : name;
 }
 
 }  // namespace

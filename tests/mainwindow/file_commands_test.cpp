@@ -261,14 +261,20 @@ TEST_F(FileCommandsTest, SaveAsKeepsTheBaselineAndOpenMovesIt) {
 }
 
 TEST_F(FileCommandsTest, SaveAsAddsTheSuffixWhenTheNameHasNone) {
-  dialogs().fileNames = {path("plain"), path("upper.SYX")};
-  runSaveAs();
-  runSaveAs();
-  EXPECT_TRUE(QFileInfo(path("plain.syx")).isFile());
+  struct Case {
+    const char* typed;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"plain", "plain.syx"}, {"upper.SYX", "upper.SYX"}, {"other.bin", "other.bin"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dialogs().fileNames = {path(c.typed)};
+    runSaveAs();
+    EXPECT_EQ(QFileInfo(path(c.written)).size(), kDumpSize);
+  }
   EXPECT_FALSE(QFileInfo::exists(path("plain")));
-  EXPECT_TRUE(QFileInfo(path("upper.SYX")).isFile());
-  EXPECT_EQ(dialogs().texts(Kind::SaveFile),
-            (QStringList{"Syx File (*.syx)", "Syx File (*.syx)"}));
+  EXPECT_EQ(dialogs().texts(Kind::SaveFile), QStringList(3, "Syx File (*.syx)"));
 }
 
 // A save that cannot be written says so, keeps the file that was there and

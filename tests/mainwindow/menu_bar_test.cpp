@@ -109,7 +109,7 @@ TEST_F(MenuBarTest, TransferItemsDoNothingWhileTheirCommandIsMissing) {
 TEST_F(MenuBarTest, FileItemsReachTheirCommands) {
   dialogs().fileNames = {"", ""};  // both dialogs cancelled
   item("FileSaveAs")->trigger();
-  item("FileOpen")->trigger();  // no edits: straight to the open dialog  // no edits: straight to the open dialog
+  item("FileOpen")->trigger();  // no edits: straight to the open dialog
   using Kind = ScriptedDialogs::Kind;
   ASSERT_EQ(dialogs().shown.size(), 2u);
   EXPECT_EQ(dialogs().shown[0].kind, Kind::SaveFile);
