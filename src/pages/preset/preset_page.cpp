@@ -15,6 +15,8 @@ void installPresetPage(Window1& window) {
   page->connectHandlers();
 
   window.display.DisplayPresetLists = [page] { page->DisplayPresetLists(); };
+  window.display.DisplayCombination = [page] { page->DisplayCombination(); };
+  window.display.DisplayPresetComboBox = [page] { page->DisplayPresetComboBox(); };
   window.display.Display_Ia_Title = [page] { page->Display_Ia_Title(); };
   window.display.Display_Pc_Title = [page] { page->Display_Pc_Title(); };
   window.display.Display_Cc_Title = [page] { page->Display_Cc_Title(); };

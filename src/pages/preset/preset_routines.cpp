@@ -2,6 +2,7 @@
 // helpers the routines share.
 #include "pages/preset/preset_routines.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,10 +18,9 @@ namespace zubrak {
 
 namespace {
 
-// Title boxes in switch order (k 0..9) and slot order (s 0..3).
-constexpr const char* kIaTitleBoxes[10] = {"L1TextBox", "L2TextBox", "L3TextBox", "L4TextBox",
-                                           "L5TextBox", "F1TextBox", "F2TextBox", "C1TextBox",
-                                           "C2TextBox", "C3TextBox"};
+// Switches in switch order (k 0..9), title boxes in slot order (s 0..3).
+constexpr const char* kIaSwitches[10] = {"L1", "L2", "L3", "L4", "L5",
+                                         "F1", "F2", "C1", "C2", "C3"};
 constexpr const char* kPcTitleBoxes[4] = {"PC1TextBox", "PC2TextBox", "PC3TextBox", "PC4TextBox"};
 constexpr const char* kCcTitleBoxes[4] = {"CC1TextBox", "CC2TextBox", "CC3TextBox", "CC4TextBox"};
 
@@ -67,14 +67,43 @@ void PresetRoutines::connectHandlers() {
   if (auto* button = window_.control<QPushButton>(QStringLiteral("PresetCopy_Btn")))
     connect(button, &QPushButton::clicked, this, [this] { PresetCopy_Btn_Action(); });
 
+  connectSlotHandlers();
+
   for (int k = 0; k < 10; ++k)
-    watchTitleBox(window_.control<QLineEdit>(QString::fromLatin1(kIaTitleBoxes[k])),
-                  [this, k] { WriteIaTitle(k); });
+    watchTitleBox(
+        window_.control<QLineEdit>(QLatin1String(kIaSwitches[k]) + QLatin1String("TextBox")),
+        [this, k] { WriteIaTitle(k); });
   for (int s = 0; s < 4; ++s) {
     watchTitleBox(window_.control<QLineEdit>(QString::fromLatin1(kPcTitleBoxes[s])),
                   [this, s] { WritePcTitle(s); });
     watchTitleBox(window_.control<QLineEdit>(QString::fromLatin1(kCcTitleBoxes[s])),
                   [this, s] { WriteCcTitle(s); });
+  }
+}
+
+void PresetRoutines::connectSlotHandlers() {
+  const auto onCommit = [this](const QString& name, std::function<void()> store) {
+    if (auto* combo = window_.control<EditCombo>(name)) combo->onCommit(std::move(store));
+  };
+  const char* const pcFields[4] = {"Ch", "Num", "Msb", "Lsb"};
+  const char* const ccFields[3] = {"Ch", "Num", "Val"};
+  for (int s = 0; s < 4; ++s) {
+    for (int f = 0; f < 4; ++f)
+      onCommit(QStringLiteral("Pc%1%2_CmbBox").arg(s + 1).arg(QLatin1String(pcFields[f])),
+               [this, s, f] { PcChanged(s, f); });
+    for (int f = 0; f < 3; ++f)
+      onCommit(QStringLiteral("Cc%1%2_CmbBox").arg(s + 1).arg(QLatin1String(ccFields[f])),
+               [this, s, f] { CcChanged(s, f); });
+  }
+  onCommit(QStringLiteral("BpmPSel_CmbBox"), [this] { PresetBpmChanged(0); });
+  onCommit(QStringLiteral("BpmPBpm_CmbBox"), [this] { PresetBpmChanged(1); });
+
+  for (int k = 0; k < 10; ++k) {
+    auto* box = window_.control<QCheckBox>(QLatin1String(kIaSwitches[k]) + QLatin1String("ChkBox"));
+    if (box == nullptr) continue;
+    // Each box rewrites its whole row: L1..L5 byte 0, F1..C3 byte 1.
+    connect(box, &QCheckBox::toggled, this,
+            k < 5 ? &PresetRoutines::IaDataChange1 : &PresetRoutines::IaDataChange2);
   }
 }
 

@@ -16,8 +16,14 @@ class QLineEdit;
 
 namespace zubrak {
 
+class EditCombo;
 class ListBox;
 class Window1;
+
+// A display's setting of a combo: item `index` shown, then the combo's change
+// routine run so that the shown value is stored back. An index without an item
+// shows a blank and stores nothing.
+void showAndStoreBack(EditCombo* combo, Integer index);
 
 class PresetRoutines : public QObject {
   Q_OBJECT
@@ -45,6 +51,19 @@ class PresetRoutines : public QObject {
   void WritePcTitle(int slot);
   void WriteCcTitle(int slot);
 
+  // PC and CC message slots, and (closing it) the preset tempo.
+  void DisplayPresetComboBox();
+  void PcChanged(int slot, int field);
+  void CcChanged(int slot, int field);
+
+  // Combination of the IA switches.
+  void DisplayCombination();
+  void IaDataChange1();
+  void IaDataChange2();
+
+  // Preset tempo.
+  void PresetBpmChanged(int field);
+
  protected:
   // Key releases in the title boxes store their titles.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +74,12 @@ class PresetRoutines : public QObject {
   // Rewrites every row that shows preset `preset` with `title`: List_Preset,
   // List_AvPreset and the slots of List_PresetInSong that hold it.
   void relabelPreset(int preset, const QString& title);
+  // The 28 message-slot combos, the two tempo combos and the ten check boxes.
+  void connectSlotHandlers();
+  // The tempo steps that close DisplayPresetComboBox.
+  void displayPresetTempo(int preset);
+  // Rebuilds byte `byte` (0 or 1) from the five check boxes from `firstBox` on.
+  void storeCombinationRow(int byte, int firstBox);
   // The counter shows the number of characters in the title box.
   void showTitleCount();
   // A title box stores its title on every key release and on every edit by the user.

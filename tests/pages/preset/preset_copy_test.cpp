@@ -22,7 +22,8 @@ class PresetCopyTest : public EditorTest {
   // A source record whose every byte differs from the default image's.
   void makeSource(int preset) {
     auto& record = state().SysExBuffer[static_cast<std::size_t>(preset)];
-    for (int j = 0; j < kRecordSize; ++j) record[static_cast<std::size_t>(j)] = static_cast<Byte>((j * 7 + 3) % 128);
+    for (int j = 0; j < kRecordSize; ++j)
+      record[static_cast<std::size_t>(j)] = static_cast<Byte>((j * 7 + 3) % 128);
     StoreTitle(PresetTitleField(state().SysExBuffer, preset), "Lead");
   }
   bool sameRecord(int a, int b) {
@@ -42,7 +43,8 @@ TEST_F(PresetCopyTest, YesCopiesAllBytesAndRelabelsTheTarget) {
   dialogs().answers = {Answer::Yes};
   copy->click();
 
-  EXPECT_EQ(dialogs().texts(ScriptedDialogs::Kind::YesNo), QStringList{"Do you really want to copy?"});
+  EXPECT_EQ(dialogs().texts(ScriptedDialogs::Kind::YesNo),
+            QStringList{"Do you really want to copy?"});
   EXPECT_EQ(state().SysExBuffer[17], displayed);
   EXPECT_EQ(presets->rowText(17), " BK05 PRST2 : Lead");
   EXPECT_EQ(available->rowText(17), " BK05 PRST2 : Lead");
