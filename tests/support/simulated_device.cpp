@@ -158,7 +158,7 @@ int SimulatedDevice::open(SimulatedStream* stream, int deviceId, bool input) {
   if (!port.info || (input ? !port.info->HasInput : !port.info->HasOutput))
     return kPmInvalidDeviceId;
   for (const SimulatedStream* other : open_)
-    if (other->deviceId() == deviceId) return kPmInvalidDeviceId;  // already open
+    if (other->deviceId() == deviceId && !allowSecondOpen) return kPmInvalidDeviceId;
   if (port.openCode != kPmNoError) return port.openCode;
   open_.push_back(stream);
   return kPmNoError;

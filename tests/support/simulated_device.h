@@ -82,6 +82,7 @@ class SimulatedDevice : public MidiPorts {
   // Events sent before the answer's packet n (n = 2048: after the last packet).
   std::map<int, std::vector<std::uint32_t>> strayEventsBefore;
   std::optional<int> queueSizeOverride;  // an input queue of another size than asked
+  bool allowSecondOpen = false;  // unlike PortMidi, an open device opens again
 
   // Observation.
   int openStreams() const;
