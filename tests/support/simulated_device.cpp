@@ -135,6 +135,8 @@ std::unique_ptr<MidiStream> SimulatedDevice::NewStream() {
   return std::make_unique<SimulatedStream>(*this);
 }
 
+void SimulatedDevice::Terminate() { log("Terminate", {}, openStreams()); }
+
 std::vector<std::string> SimulatedDevice::callNames() const {
   std::vector<std::string> names;
   for (const Call& call : calls) names.push_back(call.name);

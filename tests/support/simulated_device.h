@@ -48,6 +48,8 @@ class SimulatedDevice : public MidiPorts {
   int CountDevices() override;
   std::optional<MidiDeviceInfo> DeviceInfo(int deviceId) override;
   std::unique_ptr<MidiStream> NewStream() override;
+  // Logged with the number of streams still open as its result.
+  void Terminate() override;
 
   std::vector<Port> ports;
 

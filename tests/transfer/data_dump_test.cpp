@@ -226,10 +226,12 @@ TEST_F(DataDump, QuittingStopsTheTimersAndClosesTheStream) {
   Window2* dump = startDump();
   dump->Timer1_Action();
   ticks(dump, 3);
-  window->commands.ShutdownTransfers();
+  window->Quit();
   EXPECT_FALSE(dump->Timer1()->isActive());
   EXPECT_FALSE(dump->Timer2()->isActive());
-  EXPECT_EQ(device.openStreams(), 0);
+  ASSERT_EQ(device.calls.back().name, "Terminate");
+  EXPECT_EQ(device.calls.back().result, 0);  // no stream open when PortMidi goes down
+  EXPECT_EQ(device.calls[device.calls.size() - 2].name, "Close");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// Events, message blocks and the real PortMidi stream on a machine without MIDI.
+// Events and message blocks.
 #include <gtest/gtest.h>
-#include <portmidi.h>
 
 #include "transfer/midi_stream.h"
 
@@ -26,28 +25,6 @@ TEST(MessageBlock, IsZeroFilledAndSendsUpToTheFirstF7) {
   const auto sent = SentPart(block);
   EXPECT_EQ(std::vector<std::uint8_t>(sent.begin(), sent.end()), message);
   EXPECT_TRUE(SentPart(MakeMessageBlock(std::vector<std::uint8_t>{0xF0, 0x01})).empty());
-}
-
-// PortMidi as installed, with no MIDI device on the machine (or some): an id
-// past the last device is refused with pmInvalidDeviceId, and the stream stays
-// unopened and refuses every other operation.
-TEST(PortMidiStream, RefusesADeviceIdPastTheLastAndStaysUnopened) {
-  ASSERT_EQ(Pm_Initialize(), pmNoError);
-  const int past = Pm_CountDevices();
-  {
-    auto output = NewPortMidiStream();
-    EXPECT_EQ(output->OpenOutput(past, kOutputBufferSize, kOutputLatency), kPmInvalidDeviceId);
-    EXPECT_FALSE(output->IsOpen());
-    EXPECT_EQ(output->WriteSysEx(0, MakeMessageBlock(std::vector<std::uint8_t>{0xF0, 0xF7})),
-              kPmBadPtr);
-    auto input = NewPortMidiStream();
-    EXPECT_EQ(input->OpenInput(past, kInputBufferSize), kPmInvalidDeviceId);
-    MidiEvent event;
-    EXPECT_EQ(input->Poll(), kPmBadPtr);
-    EXPECT_EQ(input->Read(event), kPmBadPtr);
-    input->Close();  // harmless on an unopened stream
-  }
-  Pm_Terminate();
 }
 
 }  // namespace

@@ -74,7 +74,6 @@ W* TransferCommands::showWindow(QPointer<W>& window) {
     window->Event_Open();
   }
   window->show();
-  window->raise();
   return window.data();
 }
 
