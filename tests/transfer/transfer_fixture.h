@@ -28,6 +28,13 @@ class TransferTest : public ::testing::Test {
   std::unique_ptr<Window1> window;
 
   void SetUp() override { window = createEditor(state, dialogs, device); }
+  // A new editor on a new device and dialogs, for the next case of a table.
+  void rebuild() {
+    window.reset();
+    dialogs = ScriptedDialogs();
+    device = SimulatedDevice();
+    SetUp();
+  }
 
   TransferCommands& commands() { return *window->findChild<TransferCommands*>(); }
   QComboBox* chooser(const char* name) { return window->control<QComboBox>(QLatin1String(name)); }
