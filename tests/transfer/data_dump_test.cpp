@@ -118,7 +118,7 @@ TEST_F(DataDump, SendsEveryPacketOfTheImageOnePerTickThenEnds) {
   EXPECT_EQ(device.received, expected);
   for (const MessageBlock& block : device.blocks)
     EXPECT_TRUE(std::all_of(block.begin() + kPacketSize, block.end(), [](Byte b) { return b == 0; }));
-  EXPECT_EQ(device.image, state.SysExBuffer);
+  EXPECT_TRUE(device.image == state.SysExBuffer);
   EXPECT_TRUE(dump->isRunning());
 
   dump->Timer2_Action();  // the 2049th tick ends it

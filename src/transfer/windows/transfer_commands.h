@@ -11,6 +11,8 @@ namespace zubrak {
 class MidiStream;
 class Window1;
 class Window2;
+class Window3;
+class Window4;
 
 // Lives as long as the main window (its child); holds the one instance of each
 // transfer window while it runs.
@@ -22,11 +24,15 @@ class TransferCommands : public QObject {
   void ChooseMidiIn_PopMenu_Change();
   void ChooseMidiOut_PopMenu_Change();
   void DataDump_Action();
+  void DataLoad_Action();
+  void FileUpdate_Action();
   // Quitting: timers stopped and streams closed in every running window.
   void ShutdownTransfers();
 
   // The running window of each kind, or nullptr.
   Window2* window2() const;
+  Window3* window3() const;
+  Window4* window4() const;
 
  private:
   bool chosen(const char* chooser) const;
@@ -40,6 +46,8 @@ class TransferCommands : public QObject {
 
   Window1& main_;
   QPointer<Window2> window2_;
+  QPointer<Window3> window3_;
+  QPointer<Window4> window4_;
 };
 
 // Creates the main window's TransferCommands and fills its command hooks.
