@@ -1,12 +1,31 @@
 #include "mainwindow/tab_panel.h"
 
+#include <QProxyStyle>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 
 namespace zubrak {
+namespace {
 
-TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent) {}
+// Tabs centred over the panel, as the desktop the editor was designed on draws
+// them; it also keeps the tabs of TabPanel1 clear of the banner at its top left.
+class CentredTabs : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_TabBar_Alignment) return Qt::AlignHCenter;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+}  // namespace
+
+TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent) {
+  auto* style = new CentredTabs;
+  style->setParent(this);
+  setStyle(style);
+}
 
 QRect TabPanel::pageRect() const {
   QStyleOptionTabWidgetFrame option;

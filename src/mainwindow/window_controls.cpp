@@ -35,6 +35,8 @@ std::span<const ControlRow> windowControlsLayout() { return kWindowControls; }
 
 void installWindowControls(Window1& window) {
   createControls(window, kWindowControls);
+  // Where the banner meets the tab row, the tabs stay in front.
+  if (QWidget* banner = window.control(QStringLiteral("Canvas2"))) banner->stackUnder(window.TabPanel1());
   setFocusOrder(window, kFocusOrder);
   connectChooser(window, "ChooseMidiIn_PopMenu", &CommandHooks::ChooseMidiIn_PopMenu_Change);
   connectChooser(window, "ChooseMidiOut_PopMenu", &CommandHooks::ChooseMidiOut_PopMenu_Change);

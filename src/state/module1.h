@@ -11,6 +11,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 namespace zubrak {
@@ -53,6 +56,34 @@ inline constexpr int kFirmwareRecordSize = 141;
 using SettingsImage = Grid<Byte, 512, 128>;
 using PacketGrid = Grid<Byte, 2048, 42>;
 using FirmwareRecord = std::array<Byte, kFirmwareRecordSize>;
+
+// Allocates zero-filled memory and leaves value-initialised elements as they
+// come (all zero bytes): the system hands out a large block's pages untouched
+// and fills them on first write, so an all-zero buffer costs no memory up front.
+// Only for types whose zero bytes are their value-initialised state.
+template <typename T>
+struct ZeroPageAllocator {
+  static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_copyable_v<T>);
+  using value_type = T;
+  ZeroPageAllocator() = default;
+  template <typename U>
+  ZeroPageAllocator(const ZeroPageAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    if (void* block = std::calloc(n, sizeof(T))) return static_cast<T*>(block);
+    throw std::bad_alloc();
+  }
+  void deallocate(T* block, std::size_t) noexcept { std::free(block); }
+  template <typename U>
+  void construct(U*) noexcept {}  // calloc's zeros are the value-initialised state
+  template <typename U, typename... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+  friend bool operator==(const ZeroPageAllocator&, const ZeroPageAllocator&) { return true; }
+};
+
+template <typename T>
+using ZeroedVector = std::vector<T, ZeroPageAllocator<T>>;
 
 struct Module1 {
   // The three images.
@@ -97,10 +128,10 @@ struct Module1 {
   Integer MidiInID = 0;
   Integer MidiOutID = 0;
 
-  // Firmware file, one record per row (14 MB, hence a vector).
-  std::vector<FirmwareRecord> FirmwareBuffer =
-      std::vector<FirmwareRecord>(kFirmwareLastRecord + 1, FirmwareRecord{});
-  std::vector<Integer> FirmwareRow = std::vector<Integer>(kFirmwareLastRecord + 1, 0);
+  // Firmware file, one record per row (14 MB, hence a vector of zero pages that
+  // take memory only once a firmware file is read).
+  ZeroedVector<FirmwareRecord> FirmwareBuffer = ZeroedVector<FirmwareRecord>(kFirmwareLastRecord + 1);
+  ZeroedVector<Integer> FirmwareRow = ZeroedVector<Integer>(kFirmwareLastRecord + 1);
   Integer FirmwareLine = 0;
 
   // Results of the bit routines.
