@@ -110,10 +110,11 @@ void PresetRoutines::connectSlotHandlers() {
 void PresetRoutines::relabelPreset(int preset, const QString& title) {
   const QString label = presetLabel(preset, title);
   if (list_ != nullptr) list_->setRowText(preset, label);
-  if (preset < kPresetCount) {
-    if (auto* available = window_.control<ListBox>(QStringLiteral("List_AvPreset")))
-      available->setRowText(preset, label);
-  }
+  // The global preset has no row among the available presets, and a song slot
+  // that holds its number shows a blank title: only presets 0..359 go further.
+  if (preset >= kPresetCount) return;
+  if (auto* available = window_.control<ListBox>(QStringLiteral("List_AvPreset")))
+    available->setRowText(preset, label);
   if (auto* songSlots = window_.control<ListBox>(QStringLiteral("List_PresetInSong"))) {
     const Module1& state = window_.state();
     for (int k = 0; k < 4; ++k)

@@ -160,6 +160,20 @@ TEST_F(PresetListTest, TypingRelabelsTheSongSlotsThatHoldThePreset) {
   EXPECT_EQ(songSlots->rowText(3), slot4);
 }
 
+TEST_F(PresetListTest, RetitlingTheGlobalPresetLeavesASlotHoldingItsNumberBlank) {
+  // A settings file can put 360 into a song slot; that slot shows no title.
+  state().SysExBuffer[kFirstSongRecord][0] = 360 / 128;
+  state().SysExBuffer[kFirstSongRecord][1] = 360 % 128;
+  window().ShowNewImage();
+  ListBox* songSlots = list("List_PresetInSong");
+  const QString blankSlot = songSlots->rowText(0);
+
+  userSelectRow(presets, 360);
+  title->clear();
+  userType(title, "G");
+  EXPECT_EQ(songSlots->rowText(0), blankSlot);
+}
+
 TEST_F(PresetListTest, ANewImageSelectsRowZeroAgain) {
   userSelectRow(presets, 100);
   window().ShowNewImage();
