@@ -178,6 +178,7 @@ int SimulatedDevice::write(const MessageBlock& block) {
   if (sent.empty()) return kPmBadData;
   std::vector<Byte> message(sent.begin(), sent.end());
   received.push_back(message);
+  receivedAt.push_back(timeNow());
   receive(message);
   return kPmNoError;
 }

@@ -70,6 +70,7 @@ class SimulatedDevice : public MidiPorts {
   // Everything written: the whole blocks, and the part that went out on the wire.
   std::vector<MessageBlock> blocks;
   std::vector<std::vector<Byte>> received;
+  std::vector<std::int64_t> receivedAt;  // the clock's time of each message received
   std::vector<Call> calls;
   std::vector<std::string> callNames() const;
   int count(const std::string& name) const;

@@ -316,5 +316,15 @@ TEST_F(DataLoad, ARefusedRequestEndsTheLoadAndSaysSo) {
   expectEnded(load);
 }
 
+TEST_F(DataLoad, QuittingStopsTheTimersAndClosesBothStreams) {
+  Window3* load = startLoad();
+  receive(load, 5);
+  window->Quit();
+  EXPECT_FALSE(load->Timer2()->isActive());
+  ASSERT_EQ(device.calls.back().name, "Terminate");
+  EXPECT_EQ(device.calls.back().result, 0);  // no stream open when PortMidi goes down
+  EXPECT_EQ(device.count("Close"), 2);
+}
+
 }  // namespace
 }  // namespace zubrak
