@@ -1,6 +1,8 @@
 #include "transfer/windows/transfer_window.h"
 
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
 #include <QProgressBar>
@@ -23,6 +25,19 @@ void applyFont(QWidget* widget, const TransferControl& row) {
   if (row.fontPixels > 0) font.setPixelSize(row.fontPixels);
   font.setBold((row.flags & kTransferBold) != 0);
   widget->setFont(font);
+}
+
+// The layouts were made for a narrower system font: a label whose text would be
+// cut off at its width gets a smaller font instead, so it keeps its place.
+void fitText(QLabel* label) {
+  constexpr int kSmallestPixels = 8;
+  QFont font = label->font();
+  int pixels = QFontInfo(font).pixelSize();
+  while (pixels > kSmallestPixels &&
+         QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+    font.setPixelSize(--pixels);
+  }
+  label->setFont(font);
 }
 
 // The key `keys` clicks `button` anywhere in the window.
@@ -74,6 +89,7 @@ QObject* createControl(QWidget* window, const TransferControl& row) {
   widget->setObjectName(QLatin1String(row.name));
   widget->setGeometry(row.left, row.top, row.width, row.height);
   applyFont(widget, row);
+  if (auto* label = qobject_cast<QLabel*>(widget)) fitText(label);
   return widget;
 }
 
