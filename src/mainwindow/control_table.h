@@ -38,7 +38,7 @@ enum ControlFlag : unsigned {
 };
 
 // The size of the system font where a row gives none.
-inline constexpr int kDefaultFontPixels = 13;
+inline constexpr int kDefaultFontPixels = 12;
 
 struct ControlRow {
   const char* name;    // objectName: the spec name of the control
