@@ -5,24 +5,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "transfer/firmware_file.h"
+#include "sysex_bytes.h"
 
 namespace zubrak {
 namespace {
 
-constexpr Byte F0 = 0xF0, F7 = 0xF7;
-
-// F0, `length` - 2 data bytes, F7; with "0" "1" at bytes 13 and 14 when `end`.
-Message record(int length, bool end = false, Byte fill = 0x01) {
-  Message r(length, fill);
-  r.front() = F0;
-  r.back() = F7;
-  if (end) {
-    r[13] = 0x30;
-    r[14] = 0x31;
-  }
-  return r;
-}
+Message record(int length) { return firmwareRecord(length); }
 
 Message join(std::initializer_list<Message> parts) {
   Message all;
@@ -31,13 +19,13 @@ Message join(std::initializer_list<Message> parts) {
 }
 
 TEST(FirmwareReader, ReadsRecordsUpToAndIncludingTheEndRecord) {
-  const Message bytes = join({record(20), record(5), record(16, true), record(30), {0x01, 0x02}});
+  const Message bytes = join({record(20), record(5), endRecord(16), record(30), {0x01, 0x02}});
   const FirmwareFile file = ReadFirmware(bytes);
   ASSERT_EQ(file.status, FirmwareStatus::Ok);
   ASSERT_EQ(file.records.size(), 3u);
   EXPECT_EQ(file.records[0], record(20));
   EXPECT_EQ(file.records[1], record(5));
-  EXPECT_EQ(file.records[2], record(16, true));
+  EXPECT_EQ(file.records[2], endRecord(16));
 }
 
 TEST(FirmwareReader, OutcomeByFile) {
@@ -70,7 +58,7 @@ TEST(FirmwareReader, OutcomeByFile) {
       {"a byte above 127 in a record", join({record(10), highByte}), FirmwareStatus::Invalid, 0, 0},
       {"an F0 inside a record", join({{F0, 0x01, F0, 0x02, F7}}), FirmwareStatus::Invalid, 0, 0},
       {"bad records after the end record are never read",
-       join({record(16, true), {0x01, F7}}), FirmwareStatus::Ok, 1, 0},
+       join({endRecord(16), {0x01, F7}}), FirmwareStatus::Ok, 1, 0},
   };
   for (const Case& c : cases) {
     const FirmwareFile file = ReadFirmware(c.bytes);
@@ -90,7 +78,7 @@ TEST(FirmwareReader, AcceptsAtMost100001Records) {
 
 TEST(StoreFirmware, FillsTheProgramWideBuffersAndOverwritesRowsWithoutClearing) {
   Module1 state;
-  StoreFirmware(ReadFirmware(join({record(30, false, 0x05), record(16, true)})), state);
+  StoreFirmware(ReadFirmware(join({firmwareRecord(30, 0x05), endRecord(16)})), state);
   EXPECT_EQ(state.FirmwareLine, 1);
   EXPECT_EQ(state.FirmwareRow[0], 29);
   EXPECT_EQ(state.FirmwareRow[1], 15);
@@ -109,7 +97,7 @@ TEST(ReadFirmwareFile, ReadsAFileAndTellsMissingFromUnreadable) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("firmware.syx");
-  const Message bytes = join({record(20), record(16, true), record(9)});
+  const Message bytes = join({record(20), endRecord(16), record(9)});
   QFile out(path);
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));

@@ -4,11 +4,10 @@
 #include "build_config.h"
 #include "support/simulated_device.h"
 #include "transfer/load_receiver.h"
+#include "sysex_bytes.h"
 
 namespace zubrak {
 namespace {
-
-constexpr Byte F0 = 0xF0, F7 = 0xF7;
 
 std::vector<Byte> stored(const LoadReceiver& receiver) {
   return {receiver.buffer().begin(), receiver.buffer().begin() + receiver.SysExCnt};

@@ -7,25 +7,13 @@
 #include <QShortcut>
 #include <QTemporaryDir>
 
-#include "transfer/firmware_file.h"
+#include "sysex_bytes.h"
 #include "transfer/windows/update_firmware_window.h"
 #include "transfer_fixture.h"
 
 namespace zubrak {
 namespace {
 
-constexpr Byte F0 = 0xF0, F7 = 0xF7;
-
-Message record(int length, Byte fill, bool end = false) {
-  Message r(length, fill);
-  r.front() = F0;
-  r.back() = F7;
-  if (end) {
-    r[13] = 0x30;
-    r[14] = 0x31;
-  }
-  return r;
-}
 
 class UpdateFirmware : public TransferTest {
  protected:
@@ -83,14 +71,14 @@ TEST_F(UpdateFirmware, NoFileChosenOrAMissingOneEndsSilently) {
 }
 
 TEST_F(UpdateFirmware, FilesTheDeviceCouldNotTakeAreRefusedBeforeAnyWindow) {
-  Message noF0 = record(20, 0x01);
+  Message noF0 = firmwareRecord(20, 0x01);
   noF0.front() = 0x01;
   struct Case {
     const char* what;
     Message bytes;
-  } cases[] = {{"a run of 142 bytes before its F7", record(142, 0x01)},
-               {"a record without F0", join({record(20, 0x01), noF0})},
-               {"a data byte above 127", record(20, 0x90)}};
+  } cases[] = {{"a run of 142 bytes before its F7", firmwareRecord(142, 0x01)},
+               {"a record without F0", join({firmwareRecord(20, 0x01), noF0})},
+               {"a data byte above 127", firmwareRecord(20, 0x90)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     rebuild();
@@ -104,14 +92,14 @@ TEST_F(UpdateFirmware, FilesTheDeviceCouldNotTakeAreRefusedBeforeAnyWindow) {
 
 TEST_F(UpdateFirmware, AnOpenFailureShowsTheCode) {
   device.ports[1].openCode = kPmHostError;
-  EXPECT_EQ(start(write(record(20, 0x01))), nullptr);
+  EXPECT_EQ(start(write(firmwareRecord(20, 0x01))), nullptr);
   EXPECT_EQ(messages(), QStringList{QStringLiteral("OpenOutput returns -10000")});
   EXPECT_TRUE(tabsEnabled());
   EXPECT_EQ(state.FirmwareLine, 0);  // the records stay in the buffers
 }
 
 TEST_F(UpdateFirmware, OpensTheWindowWithItsAnimation) {
-  Window4* w = start(write(record(20, 0x01)));
+  Window4* w = start(write(firmwareRecord(20, 0x01)));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "UPDATE FIRMWARE");
   EXPECT_EQ(w->size(), QSize(600, 200));
@@ -140,8 +128,8 @@ TEST_F(UpdateFirmware, OpensTheWindowWithItsAnimation) {
 }
 
 TEST_F(UpdateFirmware, SendsTheRecordsUpToTheEndRecordOnePerTick) {
-  const std::vector<Message> records{record(20, 0x01), record(141, 0x02), record(16, 0x03, true)};
-  Window4* w = start(write(join({records[0], records[1], records[2], record(30, 0x04), {0x05}})));
+  const std::vector<Message> records{firmwareRecord(20, 0x01), firmwareRecord(141, 0x02), firmwareRecord(16, 0x03, true)};
+  Window4* w = start(write(join({records[0], records[1], records[2], firmwareRecord(30, 0x04), {0x05}})));
   EXPECT_EQ(state.FirmwareLine, 2);
   update(w);
   EXPECT_TRUE(w->Timer2()->isActive());
@@ -160,7 +148,7 @@ TEST_F(UpdateFirmware, SendsTheRecordsUpToTheEndRecordOnePerTick) {
 }
 
 TEST_F(UpdateFirmware, ProgressOfAHundredAndOneRecords) {
-  std::vector<Message> records(101, record(10, 0x01));
+  std::vector<Message> records(101, firmwareRecord(10, 0x01));
   Window4* w = start(write(join(records)));
   update(w);
   struct Point {
@@ -192,7 +180,7 @@ TEST_F(UpdateFirmware, AFileWithoutF7OpensTheWindowAndSendsNothing) {
 TEST_F(UpdateFirmware, CancelBeforeSendingClosesAtOnce) {
   for (bool updatePressed : {false, true}) {
     SCOPED_TRACE(updatePressed ? "after UPDATE" : "before UPDATE");
-    Window4* w = start(write(record(20, 0x01)));
+    Window4* w = start(write(firmwareRecord(20, 0x01)));
     if (updatePressed) update(w);
     w->control<QPushButton>("PushButton2")->click();
     expectEnded(w);
@@ -201,7 +189,7 @@ TEST_F(UpdateFirmware, CancelBeforeSendingClosesAtOnce) {
 }
 
 TEST_F(UpdateFirmware, CancelWhileSendingStopsAtTheNextTick) {
-  Window4* w = start(write(join({record(20, 0x01), record(20, 0x02), record(20, 0x03)})));
+  Window4* w = start(write(join({firmwareRecord(20, 0x01), firmwareRecord(20, 0x02), firmwareRecord(20, 0x03)})));
   update(w);
   w->Timer2_Action();
   w->PushButton2_Action();
@@ -213,12 +201,12 @@ TEST_F(UpdateFirmware, CancelWhileSendingStopsAtTheNextTick) {
 }
 
 TEST_F(UpdateFirmware, SendsItsOwnCopyWhileAnotherFileIsRead) {
-  const std::vector<Message> first{record(20, 0x01), record(20, 0x02)};
+  const std::vector<Message> first{firmwareRecord(20, 0x01), firmwareRecord(20, 0x02)};
   Window4* w = start(write(join(first)));
   update(w);
   w->Timer2_Action();
   // A second command reads another file into the firmware buffers; its open is refused.
-  dialogs.fileNames.push_back(write(join({record(30, 0x07), record(30, 0x08)}), "other.syx"));
+  dialogs.fileNames.push_back(write(join({firmwareRecord(30, 0x07), firmwareRecord(30, 0x08)}), "other.syx"));
   window->commands.FileUpdate_Action();
   EXPECT_EQ(messages(), QStringList{QStringLiteral("OpenOutput returns -9999")});
   EXPECT_EQ(state.FirmwareBuffer[0][1], 0x07);
@@ -230,7 +218,7 @@ TEST_F(UpdateFirmware, SendsItsOwnCopyWhileAnotherFileIsRead) {
 
 TEST_F(UpdateFirmware, ARefusedWriteEndsTheTransferAndSaysSo) {
   device.failWriteNumber = 1;
-  Window4* w = start(write(join({record(20, 0x01), record(20, 0x02), record(20, 0x03)})));
+  Window4* w = start(write(join({firmwareRecord(20, 0x01), firmwareRecord(20, 0x02), firmwareRecord(20, 0x03)})));
   update(w);
   w->Timer2_Action();
   w->Timer2_Action();
