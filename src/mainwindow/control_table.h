@@ -41,7 +41,7 @@ enum ControlFlag : unsigned {
 inline constexpr int kDefaultFontPixels = 12;
 
 struct ControlRow {
-  const char* name;    // objectName: the spec name of the control
+  const char* name;    // objectName: the control's own name, by which code and tests find it
   ControlKind kind;
   const char* parent;  // container's name; nullptr or "" for the window's content area
   int page;            // page index (0 = first tab) when the parent is a tab panel, else -1
