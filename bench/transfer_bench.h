@@ -2,7 +2,6 @@
 // runs on the real clock, driven by the real timers.
 #pragma once
 
-#include <QComboBox>
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
@@ -10,6 +9,7 @@
 #include <memory>
 
 #include "mainwindow/editor.h"
+#include "mainwindow/port_chooser.h"
 #include "mainwindow/window1.h"
 #include "state/module1.h"
 #include "support/scripted_dialogs.h"
@@ -27,8 +27,8 @@ struct Editor {
   Editor() {
     device.clock = nowMicros;
     window = createEditor(*state, dialogs, device);
-    window->control<QComboBox>(QStringLiteral("ChooseMidiIn_PopMenu"))->setCurrentIndex(0);
-    window->control<QComboBox>(QStringLiteral("ChooseMidiOut_PopMenu"))->setCurrentIndex(0);
+    window->control<PortChooser>(QStringLiteral("ChooseMidiIn_PopMenu"))->pickRow(0);
+    window->control<PortChooser>(QStringLiteral("ChooseMidiOut_PopMenu"))->pickRow(0);
   }
   TransferCommands& commands() { return *window->findChild<TransferCommands*>(); }
 

@@ -89,10 +89,19 @@ void showIndex(QComboBox* combo, int index) {
 }
 
 bool hasItem(const QComboBox* combo, Integer index) { return index >= 0 && index < combo->count(); }
+
+// A display leaves no typed text behind that a later commit would store.
+void dropEdit(QComboBox* combo) {
+  auto* edit = qobject_cast<EditCombo*>(combo);
+  if (edit && edit->hasUncommittedEdit()) showIndex(combo, combo->currentIndex());
+}
 }  // namespace
 
 bool showItemOrKeep(QComboBox* combo, Integer index) {
-  if (!hasItem(combo, index)) return false;
+  if (!hasItem(combo, index)) {
+    dropEdit(combo);
+    return false;
+  }
   showIndex(combo, static_cast<int>(index));
   return true;
 }

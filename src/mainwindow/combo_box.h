@@ -40,6 +40,17 @@ class EditCombo : public QComboBox {
   bool hasUncommittedEdit() const { return edited_; }
   // Forgets an edit in progress (display routines, after they set the box).
   void discardEdit() { edited_ = false; }
+  // Commits an edit in progress exactly as focus leaving the box does. Menu
+  // commands run it first: a menu opening takes the focus without a commit.
+  void commitPendingEdit() {
+    if (edited_) commit();
+  }
+  // Quitting: drops an edit in progress and the store, so that nothing is
+  // stored once the window that owns the store is going away.
+  void detachStore() {
+    edited_ = false;
+    store_ = nullptr;
+  }
 
  signals:
   void committed();
@@ -60,8 +71,8 @@ class EditCombo : public QComboBox {
 // Snap to item on `combo`'s current text (exact comparison, case-sensitive).
 void snapToItem(QComboBox* combo);
 
-// Selects item `index` with signals blocked. Returns false, touching nothing,
-// when the index has no item.
+// Selects item `index` with signals blocked. Returns false when the index has
+// no item: the box keeps its item, and an edit in progress goes back to it.
 bool showItemOrKeep(QComboBox* combo, Integer index);
 // As showItemOrKeep, but a missing item shows a blank (index -1, empty text).
 bool showItemOrBlank(QComboBox* combo, Integer index);

@@ -11,8 +11,10 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+#include "mainwindow/character_limit.h"
 #include "mainwindow/combo_box.h"
 #include "mainwindow/list_box.h"
+#include "mainwindow/port_chooser.h"
 #include "mainwindow/tab_panel.h"
 #include "mainwindow/window1.h"
 
@@ -97,7 +99,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
     case ControlKind::TextBox: {
       auto* edit = new QLineEdit(text(row), parent);
       edit->setAlignment(horizontalAlignment(flags, Qt::AlignHCenter));
-      if (row.maxLength > 0) edit->setMaxLength(row.maxLength);
+      if (row.maxLength > 0) setCharacterLimit(edit, row.maxLength);
       edit->setReadOnly((flags & kReadOnly) != 0);
       return edit;
     }
@@ -113,11 +115,8 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent) {
       button->setDefault((flags & kDefaultButton) != 0);
       return button;
     }
-    case ControlKind::PopupMenu: {
-      auto* menu = new QComboBox(parent);
-      menu->setFocusPolicy(Qt::StrongFocus);
-      return menu;
-    }
+    case ControlKind::PopupMenu:
+      return new PortChooser(parent);
   }
   return nullptr;
 }

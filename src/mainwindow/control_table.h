@@ -15,12 +15,12 @@ enum class ControlKind {
   TabPanel,    // QTabWidget; `text` holds the tab captions separated by '|'
   GroupBox,    // QGroupBox with `text` as title
   Label,       // QLabel
-  TextBox,     // QLineEdit, `maxLength` = input limit (0: none)
+  TextBox,     // QLineEdit, `maxLength` = input limit in characters (0: none)
   ComboBox,    // EditCombo (editable, snap on commit), created empty
   ListBox,     // ListBox (one column, grey cells), rows added by the open event
   CheckBox,    // QCheckBox
   PushButton,  // QPushButton
-  PopupMenu,   // QComboBox, not editable (the port choosers)
+  PopupMenu,   // PortChooser, not editable (the port choosers)
   Canvas,      // QLabel showing a picture
 };
 
@@ -49,7 +49,7 @@ struct ControlRow {
   const char* text;    // caption / initial text; nullptr for none
   int fontPixels;      // 0: the default font size
   unsigned flags;      // ControlFlag bits
-  int maxLength;       // TextBox input limit, 0: none
+  int maxLength;       // TextBox input limit in characters, 0: none
 };
 
 // Creates the rows' widgets in order inside `window`'s content area. A control

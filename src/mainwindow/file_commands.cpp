@@ -45,10 +45,12 @@ bool promptThen(Window1& window, void (*command)(Window1&)) {
   return true;
 }
 
-// A typed name without any extension gets ".syx", as the save dialog does; a
+// A typed name without any extension gets ".syx", as the save dialog does, and
+// one that ends in a dot gets "syx" ("dotted." is saved as "dotted.syx"); a
 // name with an extension of its own is taken as typed, so the file written is
 // the one whose replacement the dialog confirmed.
 QString withSettingsSuffix(const QString& name) {
+  if (name.endsWith(u'.')) return name + QStringLiteral("syx");
   return QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".syx") : name;
 }
 

@@ -107,6 +107,9 @@ void AddMenuHandlers(Window1& window) {
     QObject::connect(item, &QAction::triggered, &window, [&window, handler = binding.handler] {
       // Nothing may throw through the event loop: report and carry on.
       try {
+        // Opening a menu takes the focus without committing a combo box: what
+        // a command saves, sends or compares is what the boxes show.
+        window.commitPendingEdits();
         handler(window);
       } catch (const std::exception& e) {
         window.dialogs().message(QString::fromLocal8Bit(e.what()));

@@ -12,10 +12,11 @@ namespace {
 QWidget* owner() { return QApplication::activeWindow(); }
 
 QMessageBox::StandardButton ask(const QString& text, QMessageBox::StandardButtons buttons,
-                                QMessageBox::StandardButton escape) {
+                                QMessageBox::StandardButton escape,
+                                QMessageBox::StandardButton byDefault = QMessageBox::Yes) {
   QMessageBox box(QMessageBox::Question, QString(), text, buttons, owner());
   box.setEscapeButton(escape);
-  box.setDefaultButton(QMessageBox::Yes);
+  box.setDefaultButton(byDefault);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -43,8 +44,9 @@ void WidgetDialogs::message(const QString& text) {
   box.exec();
 }
 
-Answer WidgetDialogs::askYesNo(const QString& text) {
-  const auto button = ask(text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+Answer WidgetDialogs::askYesNo(const QString& text, Answer byDefault) {
+  const auto button = ask(text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                          byDefault == Answer::No ? QMessageBox::No : QMessageBox::Yes);
   return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 

@@ -8,7 +8,7 @@ namespace zubrak {
 class WidgetDialogs : public Dialogs {
  public:
   void message(const QString& text) override;
-  Answer askYesNo(const QString& text) override;
+  Answer askYesNo(const QString& text, Answer byDefault) override;
   Answer askYesNoCancel(const QString& text) override;
   QString openFileName(const QString& filter) override;
   QString saveFileName(const QString& filter) override;

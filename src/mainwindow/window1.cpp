@@ -97,7 +97,9 @@ Window1::Window1(Module1& state, Dialogs& dialogs, MidiPorts& ports, QWidget* pa
   tabPanel_->setCurrentIndex(0);
 }
 
-Window1::~Window1() = default;
+// The controls die after this window's own members: none of their handlers may
+// run on the way (a combo box losing the focus would commit into a dead window).
+Window1::~Window1() { detachHandlers(); }
 
 QWidget* Window1::content() const { return content_; }
 QTabWidget* Window1::TabPanel1() const { return tabPanel_; }
@@ -231,13 +233,25 @@ void Window1::ShowNewImage() {
   resetCopyTargets();
 }
 
+void Window1::commitPendingEdits() {
+  for (EditCombo* combo : findChildren<EditCombo*>()) combo->commitPendingEdit();
+}
+
+void Window1::detachHandlers() {
+  for (EditCombo* combo : findChildren<EditCombo*>()) combo->detachStore();
+}
+
 void Window1::Quit() {
   if (quitting_) return;
   quitting_ = true;
+  detachHandlers();
   if (commands.ShutdownTransfers) commands.ShutdownTransfers();
   for (QWidget* other : QApplication::topLevelWidgets()) {
     if (other != this && other->isVisible()) other->close();
   }
+  // Closed now, while everything it owns is whole (File > Exit; from the close
+  // button this is the close already under way).
+  if (isVisible()) close();
   ports_.Terminate();
   // Outside the event loop (a test driving the window) there is nothing to leave.
   if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::quit();

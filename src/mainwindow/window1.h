@@ -86,9 +86,13 @@ class Window1 : public QMainWindow {
   // item 0 and the copy targets to 0 (New, Open and LOAD).
   void ShowNewImage();
 
+  // Commits the edit in progress of any combo box, as focus leaving it does.
+  void commitPendingEdits();
+
   // Ends the program without a question (File > Exit and the close button):
-  // stops the transfers (timers, streams), closes the other windows, shuts the
-  // MIDI layer down last and leaves the event loop. Runs once.
+  // from then on no control's handler runs; stops the transfers (timers,
+  // streams), closes the other windows and this one, shuts the MIDI layer down
+  // last and leaves the event loop. Runs once.
   void Quit();
 
  protected:
@@ -99,6 +103,7 @@ class Window1 : public QMainWindow {
   void addBlankRows();
   void listMidiDevices();
   void resetCopyTargets();
+  void detachHandlers();
 
   Module1& state_;
   Dialogs& dialogs_;

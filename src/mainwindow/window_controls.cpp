@@ -1,7 +1,6 @@
 #include "mainwindow/window_controls.h"
 
-#include <QComboBox>
-
+#include "mainwindow/port_chooser.h"
 #include "mainwindow/window1.h"
 
 namespace zubrak {
@@ -23,8 +22,8 @@ constexpr ControlRow kWindowControls[] = {
 constexpr const char* kFocusOrder[] = {"TabPanel1", "ChooseMidiIn_PopMenu", "ChooseMidiOut_PopMenu"};
 
 void connectChooser(Window1& window, const char* name, std::function<void()> CommandHooks::*hook) {
-  auto* chooser = window.control<QComboBox>(QLatin1String(name));
-  QObject::connect(chooser, &QComboBox::currentIndexChanged, &window, [&window, hook] {
+  auto* chooser = window.control<PortChooser>(QLatin1String(name));
+  QObject::connect(chooser, &PortChooser::picked, &window, [&window, hook] {
     if (window.commands.*hook) (window.commands.*hook)();
   });
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "mainwindow/character_limit.h"
 #include "mainwindow/combo_box.h"
 #include "mainwindow/list_box.h"
 #include "support/bare_window.h"
@@ -81,7 +82,7 @@ TEST(ControlTable, MakesEachKindWithItsNameTextsFontsAndLimits) {
   EXPECT_TRUE(label->alignment() & Qt::AlignRight);
 
   auto* title = w.control<QLineEdit>("Title");
-  EXPECT_EQ(title->maxLength(), 8);
+  EXPECT_EQ(characterLimit(title), 8);
   EXPECT_EQ(title->font().pixelSize(), kDefaultFontPixels);
   EXPECT_TRUE(title->alignment() & Qt::AlignHCenter);
 

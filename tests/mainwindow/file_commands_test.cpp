@@ -265,16 +265,20 @@ TEST_F(FileCommandsTest, SaveAsAddsTheSuffixWhenTheNameHasNone) {
     const char* typed;
     const char* written;
   };
-  const Case cases[] = {
-      {"plain", "plain.syx"}, {"upper.SYX", "upper.SYX"}, {"other.bin", "other.bin"}};
+  const Case cases[] = {{"plain", "plain.syx"},
+                        {"upper.SYX", "upper.SYX"},
+                        {"other.bin", "other.bin"},
+                        {"dotted.", "dotted.syx"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     dialogs().fileNames = {path(c.typed)};
     runSaveAs();
     EXPECT_EQ(QFileInfo(path(c.written)).size(), kDumpSize);
   }
-  EXPECT_FALSE(QFileInfo::exists(path("plain")));
-  EXPECT_EQ(dialogs().texts(Kind::SaveFile), QStringList(3, "Syx File (*.syx)"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+            QStringList({"dotted.syx", "other.bin", "plain.syx", "upper.SYX"}))
+      << "no file under a name the dialog never showed";
+  EXPECT_EQ(dialogs().texts(Kind::SaveFile), QStringList(4, "Syx File (*.syx)"));
 }
 
 // A save that cannot be written says so, keeps the file that was there and

@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "mainwindow/port_chooser.h"
 #include "mainwindow/window_controls.h"
 #include "support/editor_fixture.h"
 
@@ -84,9 +85,9 @@ TEST_F(WindowFrame, PortChoosersChangeHandlersRunTheTransferHooks) {
   int out = 0;
   window().commands.ChooseMidiIn_PopMenu_Change = [&in] { ++in; };
   window().commands.ChooseMidiOut_PopMenu_Change = [&out] { ++out; };
-  auto* chooser = control<QComboBox>("ChooseMidiOut_PopMenu");
+  auto* chooser = control<PortChooser>("ChooseMidiOut_PopMenu");
   chooser->addItem("X");  // the open event listed no device here
-  chooser->setCurrentIndex(0);
+  chooser->pickRow(0);
   EXPECT_EQ(in, 0);
   EXPECT_EQ(out, 1);
 }

@@ -24,7 +24,7 @@ Answer ScriptedDialogs::nextAnswer(const QString& question, Answer whenUnscripte
   return answer;
 }
 
-Answer ScriptedDialogs::askYesNo(const QString& text) {
+Answer ScriptedDialogs::askYesNo(const QString& text, Answer /*byDefault*/) {
   shown.push_back({Kind::YesNo, text});
   return nextAnswer(text, Answer::No);
 }

@@ -29,7 +29,7 @@ class ScriptedDialogs : public Dialogs {
   QStringList messages() const { return texts(Kind::Message); }
 
   void message(const QString& text) override;
-  Answer askYesNo(const QString& text) override;
+  Answer askYesNo(const QString& text, Answer byDefault) override;
   Answer askYesNoCancel(const QString& text) override;
   QString openFileName(const QString& filter) override;
   QString saveFileName(const QString& filter) override;

@@ -1,10 +1,18 @@
 #include "support/user_actions.h"
 
+#include <gtest/gtest.h>
+
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QTest>
 
+#include "mainwindow/combo_box.h"
 #include "mainwindow/list_box.h"
 
 namespace zubrak {
@@ -39,10 +47,11 @@ void mouseDoubleClickRow(ListBox* list, int row) {
 }
 
 void userType(QLineEdit* box, const QString& text) {
-  for (const QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+  for (const char32_t code : text.toUcs4()) {
+    const QString character = QString::fromUcs4(&code, 1);  // an emoji is one key, two UTF-16 units
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
     QApplication::sendEvent(box, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
     QApplication::sendEvent(box, &release);
   }
 }
@@ -52,6 +61,34 @@ void userPressKey(QLineEdit* box, int key) {
   QApplication::sendEvent(box, &press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
   QApplication::sendEvent(box, &release);
+}
+
+void showActive(QWidget* window) {
+  window->show();
+  QApplication::setActiveWindow(window);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void userTypeOver(EditCombo* combo, const QString& text) {
+  combo->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(combo, text);
+}
+
+void userChooseMenuItem(QMainWindow& window, const char* item) {
+  QMenuBar* bar = window.menuBar();
+  auto* action = bar->findChild<QAction*>(QLatin1String(item));
+  auto* menu = action ? qobject_cast<QMenu*>(action->parent()) : nullptr;
+  if (!menu) {
+    ADD_FAILURE() << "no menu item " << item;
+    return;
+  }
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+  if (!menu->isVisible()) {
+    ADD_FAILURE() << "the menu of " << item << " did not open";
+    return;
+  }
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
 }
 
 }  // namespace zubrak

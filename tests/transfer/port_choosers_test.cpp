@@ -1,4 +1,11 @@
-// The port choosers record the chosen device's id and then stay locked.
+// The port choosers record the device of a row the user picks from the opened
+// list and then stay locked; nothing else on a closed chooser picks a row.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "support/user_actions.h"
 #include "transfer_fixture.h"
 
 namespace zubrak {
@@ -14,34 +21,65 @@ class PortChoosers : public TransferTest {
                     {std::nullopt, 0},
                     {MidiDeviceInfo{"D", true, true}, 0}};
     TransferTest::SetUp();
+    state.MidiInID = -1;
+    state.MidiOutID = -1;
   }
 };
 
-TEST_F(PortChoosers, RecordTheDeviceIdOfTheChosenRowAndLock) {
+TEST_F(PortChoosers, APickFromTheOpenedListRecordsTheDeviceIdAndLocks) {
+  showActive(window.get());  // the choosers can take the focus
   struct Case {
     const char* chooser;
+    bool byMouse;  // else Alt+Down, Down to the row, Return
     int row;
     Integer Module1::*id;
     Integer expected;
-  } cases[] = {{"ChooseMidiIn_PopMenu", 1, &Module1::MidiInID, 2},
-               {"ChooseMidiOut_PopMenu", 2, &Module1::MidiOutID, 4}};
+  } cases[] = {{"ChooseMidiIn_PopMenu", false, 1, &Module1::MidiInID, 2},
+               {"ChooseMidiOut_PopMenu", true, 2, &Module1::MidiOutID, 4}};
   for (const Case& c : cases) {
-    QComboBox* box = chooser(c.chooser);
+    SCOPED_TRACE(c.chooser);
+    PortChooser* box = chooser(c.chooser);
     ASSERT_TRUE(box->isEnabled());
-    box->setCurrentIndex(c.row);
-    EXPECT_EQ(state.*c.id, c.expected) << c.chooser;
-    EXPECT_FALSE(box->isEnabled()) << c.chooser;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible()) << "Alt+Down opens the list";
+    if (c.byMouse) {
+      const QRect rect = list->visualRect(list->model()->index(c.row, 0));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    } else {
+      for (int i = 0; i < 5 && list->currentIndex().row() < c.row; ++i) QTest::keyClick(list, Qt::Key_Down);
+      QTest::keyClick(list, Qt::Key_Return);
+    }
+    EXPECT_EQ(state.*c.id, c.expected);
+    EXPECT_EQ(box->currentIndex(), c.row);
+    EXPECT_FALSE(box->isEnabled());
   }
 }
 
+TEST_F(PortChoosers, WheelArrowsAndLettersOnAClosedChooserPickNothing) {
+  showActive(window.get());  // the choosers can take the focus
+  PortChooser* box = chooser("ChooseMidiIn_PopMenu");
+  const QPointF at = QRectF(box->rect()).center();
+  QWheelEvent wheel(at, box->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(box, &wheel);  // over the chooser without the focus
+
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Down);
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClick(box, Qt::Key_D);  // "D" is a row
+  QApplication::sendEvent(box, &wheel);
+
+  EXPECT_EQ(box->currentIndex(), -1);
+  EXPECT_FALSE(box->view()->isVisible());
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_EQ(state.MidiInID, -1);
+}
+
 TEST_F(PortChoosers, NoChosenRowChangesNothing) {
-  QComboBox* box = chooser("ChooseMidiOut_PopMenu");
-  box->setCurrentIndex(1);
-  box->setCurrentIndex(-1);
-  EXPECT_EQ(state.MidiOutID, 2);
-  state.MidiInID = 0;
   window->commands.ChooseMidiIn_PopMenu_Change();  // nothing chosen there
-  EXPECT_EQ(state.MidiInID, 0);
+  EXPECT_EQ(state.MidiInID, -1);
   EXPECT_TRUE(chooser("ChooseMidiIn_PopMenu")->isEnabled());
 }
 

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "mainwindow/editor.h"
+#include "mainwindow/port_chooser.h"
 #include "mainwindow/window1.h"
 #include "support/scripted_dialogs.h"
 #include "transfer/portmidi_ports.h"
@@ -38,7 +39,7 @@ TEST(PortMidiEditor, ChoosersListWhatPortMidiListsAndAnOpenFailureShowsItsCode) 
   PortMidiPorts ports;
   auto window = createEditor(*state, dialogs, ports);
   auto* in = window->control<QComboBox>(QStringLiteral("ChooseMidiIn_PopMenu"));
-  auto* out = window->control<QComboBox>(QStringLiteral("ChooseMidiOut_PopMenu"));
+  auto* out = window->control<PortChooser>(QStringLiteral("ChooseMidiOut_PopMenu"));
   const int devices = Pm_CountDevices();
   int inputs = 0, outputs = 0;
   for (int id = 0; id < devices; ++id)
@@ -56,7 +57,7 @@ TEST(PortMidiEditor, ChoosersListWhatPortMidiListsAndAnOpenFailureShowsItsCode) 
   }
   const int row = out->count() - 1;
   state->MidiOutCnt[static_cast<std::size_t>(row)] = devices;
-  out->setCurrentIndex(row);
+  out->pickRow(row);
   ASSERT_EQ(state->MidiOutID, devices);
   dialogs.answers.push_back(Answer::Yes);
   window->commands.DataDump_Action();

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <memory>
 
 #include "mainwindow/editor.h"
+#include "mainwindow/port_chooser.h"
 #include "mainwindow/window1.h"
 #include "state/module1.h"
 #include "support/scripted_dialogs.h"
@@ -37,9 +37,9 @@ class TransferTest : public ::testing::Test {
   }
 
   TransferCommands& commands() { return *window->findChild<TransferCommands*>(); }
-  QComboBox* chooser(const char* name) { return window->control<QComboBox>(QLatin1String(name)); }
-  void chooseOut(int row = 0) { chooser("ChooseMidiOut_PopMenu")->setCurrentIndex(row); }
-  void chooseIn(int row = 0) { chooser("ChooseMidiIn_PopMenu")->setCurrentIndex(row); }
+  PortChooser* chooser(const char* name) { return window->control<PortChooser>(QLatin1String(name)); }
+  void chooseOut(int row = 0) { chooser("ChooseMidiOut_PopMenu")->pickRow(row); }
+  void chooseIn(int row = 0) { chooser("ChooseMidiIn_PopMenu")->pickRow(row); }
   bool tabsEnabled() { return window->TabPanel1()->isEnabled(); }
   QStringList messages() const { return dialogs.messages(); }
   QStringList questions() const { return dialogs.texts(ScriptedDialogs::Kind::YesNo); }

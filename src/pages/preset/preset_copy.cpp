@@ -17,8 +17,7 @@ void PresetRoutines::PresetCopy_CmbBox_TextChanged() {
 void PresetRoutines::PresetCopy_Btn_Action() {
   const int source = selectedPreset();
   if (source < 0) return;
-  if (window_.dialogs().askYesNo(QStringLiteral("Do you really want to copy?")) != Answer::Yes)
-    return;
+  if (!confirmCopy(window_.dialogs())) return;
   const Integer target = window_.state().PresetCopy;
   if (target < 0 || target > kGlobalPresetRecord) return;
   CopyRecord(window_.state().SysExBuffer, source, target);

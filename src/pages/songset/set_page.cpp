@@ -3,7 +3,9 @@
 #include <QLineEdit>
 
 #include "mainwindow/combo_box.h"
+#include "mainwindow/dialogs.h"
 #include "mainwindow/list_box.h"
+#include "mainwindow/window1.h"
 #include "pages/songset/songset_handlers.h"
 #include "pages/songset/songset_labels.h"
 #include "state/image_fields.h"
@@ -74,7 +76,7 @@ void SongSetPages::SetCopy_Btn_Action() {
   const int t = List_Set->selectedRow();
   const Integer target = state_.SetCopy;
   if (t < 0 || t > kLastSetlist || target < 0 || target > kLastSetlist) return;
-  if (!confirmCopy()) return;
+  if (!confirmCopy(window_.dialogs())) return;
   CopyRecord(state_.SysExBuffer, SetlistRecord(t), SetlistRecord(target));
   // The target's row shows the copied title at once, as SONG COPY does for songs.
   List_Set->setRowText(static_cast<int>(target), SetlistLabel(target, TxtSetTitle->text()));

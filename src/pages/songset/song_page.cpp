@@ -3,7 +3,9 @@
 #include <QLineEdit>
 
 #include "mainwindow/combo_box.h"
+#include "mainwindow/dialogs.h"
 #include "mainwindow/list_box.h"
+#include "mainwindow/window1.h"
 #include "pages/songset/songset_handlers.h"
 #include "pages/songset/songset_labels.h"
 #include "state/image_fields.h"
@@ -96,7 +98,7 @@ void SongSetPages::SongCopy_Btn_Action() {
   const int a = List_Song->selectedRow();
   const Integer target = state_.SongCopy;
   if (a < 0 || a > kLastSong || target < 0 || target > kLastSong) return;
-  if (!confirmCopy()) return;
+  if (!confirmCopy(window_.dialogs())) return;
   CopyRecord(state_.SysExBuffer, SongRecord(a), SongRecord(target));
   relabelSongRows(target, TxtSongTitle->text());
 }

@@ -95,10 +95,6 @@ void SongSetPages::selectAvailable(ListBox* list, Integer row, int rowCount) {
   list->selectRowQuietly(row >= 0 && row < rowCount ? static_cast<int>(row) : -1);
 }
 
-bool SongSetPages::confirmCopy() {
-  return window_.dialogs().askYesNo("Do you really want to copy?") == Answer::Yes;
-}
-
 QLabel* SongSetPages::SetTitleNumber() const { return window_.control<QLabel>("SetTitleNumber"); }
 
 }  // namespace zubrak

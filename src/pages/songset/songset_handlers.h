@@ -55,7 +55,6 @@ class SongSetPages : public QObject {
   // such row (an index from the image that names no preset or song).
   static void selectAvailable(ListBox* list, Integer row, int rowCount);
   void relabelSongRows(Integer song, const QString& title);
-  bool confirmCopy();
   QLabel* SetTitleNumber() const;  // created by the shell after the pages
 
   Window1& window_;

@@ -93,7 +93,7 @@ void TransferCommands::DataDump_Action() {
   }
   const QString question =
       lines({kMustBeIn, kMenuPath, QStringLiteral("The ZUBRAK data will be changed."), kContinue});
-  if (main_.dialogs().askYesNo(question) != Answer::Yes) return;
+  if (main_.dialogs().askYesNo(question, Answer::Yes) != Answer::Yes) return;
   Module1& state = main_.state();
   MakeOutputFile(state);
   auto packets = DumpMessages(state.OutBuffer);
@@ -112,7 +112,7 @@ void TransferCommands::DataLoad_Action() {
   QStringList question{kMustBeIn, kMenuPath};
   if (state.ChangeCheck == 1) question << QStringLiteral("The current edit will be changed.");
   question << kContinue;
-  if (main_.dialogs().askYesNo(lines(question)) != Answer::Yes) return;
+  if (main_.dialogs().askYesNo(lines(question), Answer::Yes) != Answer::Yes) return;
   auto input = main_.ports().NewStream();
   const int result = input->OpenInput(static_cast<int>(state.MidiInID), kInputBufferSize);
   if (result != kPmNoError) {

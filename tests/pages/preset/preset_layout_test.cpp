@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 
+#include "mainwindow/character_limit.h"
 #include "mainwindow/combo_box.h"
 #include "mainwindow/list_box.h"
 #include "pages/preset/preset_layout.h"
@@ -56,7 +57,7 @@ TEST_F(PresetLayoutTest, EveryControlAtItsPlaceWithItsFontTextAndLimit) {
       EXPECT_EQ(widget->font().pixelSize(), row.fontPixels);
     }
     if (row.kind == ControlKind::TextBox) {
-      EXPECT_EQ(qobject_cast<QLineEdit*>(widget)->maxLength(), row.maxLength);
+      EXPECT_EQ(characterLimit(qobject_cast<QLineEdit*>(widget)), row.maxLength);
       EXPECT_EQ(qobject_cast<QLineEdit*>(widget)->alignment() & Qt::AlignHorizontal_Mask,
                 Qt::AlignHCenter);
     }
@@ -101,8 +102,8 @@ TEST_F(PresetLayoutTest, IrregularPlacesAreKept) {
   EXPECT_TRUE(label("Label47")->font().underline());
   EXPECT_EQ(label("Label47")->font().pixelSize(), 14);
   EXPECT_EQ(label("Label1")->font().pixelSize(), 11);
-  EXPECT_EQ(textBox("TxtPresetTitle")->maxLength(), 12);
-  EXPECT_EQ(textBox("C3TextBox")->maxLength(), 8);
+  EXPECT_EQ(characterLimit(textBox("TxtPresetTitle")), 12);
+  EXPECT_EQ(characterLimit(textBox("C3TextBox")), 8);
   EXPECT_TRUE(control<QPushButton>("PresetCopy_Btn")->isDefault());
 }
 

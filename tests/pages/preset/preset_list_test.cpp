@@ -123,6 +123,40 @@ TEST_F(PresetListTest, PastedTitleIsStoredWithoutAKeyRelease) {
   EXPECT_EQ(title->text(), "PASTED");
 }
 
+// The limits count characters, as the counters and the stored titles do: an
+// emoji is one character (and two UTF-16 units). What goes over the limit is
+// cut from the end of what was typed or pasted.
+TEST_F(PresetListTest, TitleLimitsCountCharacters) {
+  struct Case {
+    const char* box;
+    int limit;
+    const char* counter;  // nullptr: the box has none
+  };
+  const Case cases[] = {{"TxtPresetTitle", 12, "PresetTitleNumber"},
+                        {"C3TextBox", 8, nullptr},
+                        {"TxtSongTitle", 12, "SongTitleNumber"}};
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB8");  // one character, two UTF-16 units
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    QLineEdit* box = textBox(c.box);
+    box->clear();
+    userType(box, emoji.repeated(c.limit + 1));
+    EXPECT_EQ(box->text(), emoji.repeated(c.limit));
+    if (c.counter) {
+      EXPECT_EQ(label(c.counter)->text().trimmed(), QStringLiteral("%1 / 12").arg(c.limit));
+    }
+
+    box->clear();
+    userType(box, "AB");
+    box->home(false);
+    QGuiApplication::clipboard()->setText(emoji + QString(c.limit, u'x'));
+    box->paste();
+    EXPECT_EQ(box->text(), emoji + QString(c.limit - 3, u'x') + "AB");
+  }
+  // The emoji are stored as blanks, one per character.
+  EXPECT_EQ(storedTitle(state(), 0), " " + QString(9, u'x') + "AB");
+}
+
 TEST_F(PresetListTest, AKeyThatChangesNothingRewritesTheSameField) {
   userSelectRow(presets, 5);
   const auto before = state().SysExBuffer;

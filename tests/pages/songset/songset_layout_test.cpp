@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "mainwindow/character_limit.h"
 #include "mainwindow/combo_box.h"
 #include "mainwindow/list_box.h"
 #include "pages/songset/songset_layout.h"
@@ -89,7 +90,7 @@ TEST_F(SongSetLayoutTest, PagesAndTheirIrregularities) {
   EXPECT_TRUE(control<QLabel>("Label128")->wordWrap());
   EXPECT_FALSE(control<QLabel>("Label125")->wordWrap());
   for (const char* name : {"TxtSongTitle", "TxtSetTitle"}) {
-    EXPECT_EQ(control<QLineEdit>(name)->maxLength(), 12);
+    EXPECT_EQ(characterLimit(control<QLineEdit>(name)), 12);
     EXPECT_EQ(control<QLineEdit>(name)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
   }
   for (const char* name : {"SongCopy_Btn", "SetCopy_Btn"}) {

@@ -1,0 +1,29 @@
+// The MIDI port choosers: a device is recorded only when the user picks a row
+// from the opened list, since the first pick locks the chooser for the run. The
+// wheel, arrow keys and letters on the closed chooser change nothing; the list
+// opens with a click, Alt+Down, F4 or Space.
+#pragma once
+
+#include <QComboBox>
+
+namespace zubrak {
+
+class PortChooser : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit PortChooser(QWidget* parent = nullptr);
+
+  // Test and program hook: as if the user picked row `row` from the opened
+  // list (nothing when the row does not exist).
+  void pickRow(int row);
+
+ signals:
+  // The user picked a row from the opened list.
+  void picked();
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace zubrak
