@@ -99,7 +99,7 @@ Window1::Window1(Module1& state, Dialogs& dialogs, MidiPorts& ports, QWidget* pa
 
 // The controls die after this window's own members: none of their handlers may
 // run on the way (a combo box losing the focus would commit into a dead window).
-Window1::~Window1() { detachHandlers(); }
+Window1::~Window1() { detachComboStores(); }
 
 QWidget* Window1::content() const { return content_; }
 QTabWidget* Window1::TabPanel1() const { return tabPanel_; }
@@ -237,14 +237,14 @@ void Window1::commitPendingEdits() {
   for (EditCombo* combo : findChildren<EditCombo*>()) combo->commitPendingEdit();
 }
 
-void Window1::detachHandlers() {
+void Window1::detachComboStores() {
   for (EditCombo* combo : findChildren<EditCombo*>()) combo->detachStore();
 }
 
 void Window1::Quit() {
   if (quitting_) return;
   quitting_ = true;
-  detachHandlers();
+  detachComboStores();
   if (commands.ShutdownTransfers) commands.ShutdownTransfers();
   for (QWidget* other : QApplication::topLevelWidgets()) {
     if (other != this && other->isVisible()) other->close();

@@ -90,9 +90,10 @@ class Window1 : public QMainWindow {
   void commitPendingEdits();
 
   // Ends the program without a question (File > Exit and the close button):
-  // from then on no control's handler runs; stops the transfers (timers,
-  // streams), closes the other windows and this one, shuts the MIDI layer down
-  // last and leaves the event loop. Runs once.
+  // drops pending combo edits and the combo boxes' stores (focus leaving a
+  // box stores nothing from then on), stops the transfers (timers, streams),
+  // closes the other windows and this one while all it owns is whole, shuts
+  // the MIDI layer down last and leaves the event loop. Runs once.
   void Quit();
 
  protected:
@@ -103,7 +104,7 @@ class Window1 : public QMainWindow {
   void addBlankRows();
   void listMidiDevices();
   void resetCopyTargets();
-  void detachHandlers();
+  void detachComboStores();
 
   Module1& state_;
   Dialogs& dialogs_;
