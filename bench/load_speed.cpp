@@ -6,6 +6,7 @@
 // loads at 40000 bytes/s and more.
 #include <QApplication>
 
+#include "mainwindow/application_font.h"
 #include "transfer/windows/data_load_window.h"
 #include "transfer_bench.h"
 
@@ -41,6 +42,7 @@ Result load(double bytesPerSecond) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  zubrak::useApplicationFont();
   constexpr double kCable = 3125;
   const double wire = zubrak::kDumpSize / kCable * 1000;
 
