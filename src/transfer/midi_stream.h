@@ -22,8 +22,8 @@ inline constexpr int kPmBadData = -9994;
 // The arguments every transfer opens its streams with.
 inline constexpr int kOutputBufferSize = 10000;
 inline constexpr int kOutputLatency = 0;
-// DATA LOAD's input queue: four bytes an event, over five seconds of input at
-// MIDI cable speed, so a stall of the user-interface thread loses nothing.
+// DATA LOAD's input queue, in events of up to four bytes: some five seconds of
+// input at MIDI cable speed, so a stall of the user-interface thread loses nothing.
 inline constexpr int kInputBufferSize = 4096;
 // Every filter bit but PortMidi's sysex bit: only System Exclusive data passes.
 inline constexpr std::int32_t kSysExOnlyFilter = 0x7FFFFFFE;
