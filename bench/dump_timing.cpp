@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "mainwindow/application_font.h"
 #include "transfer/windows/data_dump_window.h"
 #include "transfer_bench.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  zubrak::useApplicationFont();
   zubrak::bench::Editor editor;
   editor.dialogs.answers.push_back(zubrak::Answer::Yes);
 

@@ -2,9 +2,11 @@
 // (3125 bytes per second): the time from the dump request to the commit against
 // the wire time of the answer. Then the device sends faster, step by step, up to
 // the first speed at which the load no longer completes with nothing lost.
-// Target: within 5 % of the wire time at cable speed, nothing lost.
+// Targets: within 5 % of the wire time at cable speed, nothing lost; complete
+// loads at 40000 bytes/s and more.
 #include <QApplication>
 
+#include "mainwindow/application_font.h"
 #include "transfer/windows/data_load_window.h"
 #include "transfer_bench.h"
 
@@ -40,6 +42,7 @@ Result load(double bytesPerSecond) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  zubrak::useApplicationFont();
   constexpr double kCable = 3125;
   const double wire = zubrak::kDumpSize / kCable * 1000;
 
@@ -50,15 +53,21 @@ int main(int argc, char** argv) {
   const bool ok = cable.committed && cable.lost == 0 && off <= 5.0;
   std::printf("target (within 5 %% of the wire time, nothing lost): %s\n", ok ? "met" : "MISSED");
 
+  // Each speed about twice the one before, past what the input queue can take
+  // between two receive steps (4096 events every 20 ms: some 780000 bytes/s).
+  constexpr double kFaster[] = {6250, 12500, 25000, 40000, 80000, 160000, 320000, 640000, 1280000};
+  constexpr double kTarget = 40000;
   double highest = cable.committed && cable.lost == 0 ? kCable : 0;
-  for (int k = 2; highest > 0; ++k) {
-    const Result r = load(kCable * k);
-    std::printf("  %6.0f bytes/s: %s, %zu events lost\n", kCable * k,
+  for (double speed : kFaster) {
+    if (highest == 0) break;
+    const Result r = load(speed);
+    std::printf("  %7.0f bytes/s: %s, %zu events lost\n", speed,
                 r.committed ? "committed" : "not committed", r.lost);
     if (!r.committed || r.lost > 0) break;
-    highest = kCable * k;
+    highest = speed;
   }
   std::printf("highest speed with a complete load and nothing lost: %.0f bytes/s (%.1f x cable)\n",
               highest, highest / kCable);
-  return ok ? 0 : 1;
+  std::printf("target (complete at %.0f bytes/s): %s\n", kTarget, highest >= kTarget ? "met" : "MISSED");
+  return ok && highest >= kTarget ? 0 : 1;
 }

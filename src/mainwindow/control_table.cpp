@@ -1,7 +1,6 @@
 // The one factory of every control of the main window.
 #include "mainwindow/control_table.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -24,11 +23,7 @@ namespace {
 QString text(const ControlRow& row) { return row.text ? QString::fromUtf8(row.text) : QString(); }
 
 QFont rowFont(const ControlRow& row) {
-  QFont font = QApplication::font();
-  font.setPixelSize(row.fontPixels > 0 ? row.fontPixels : kDefaultFontPixels);
-  font.setBold((row.flags & kBold) != 0);
-  font.setUnderline((row.flags & kUnderline) != 0);
-  return font;
+  return tableFont(row.fontPixels, (row.flags & kBold) != 0, (row.flags & kUnderline) != 0);
 }
 
 Qt::Alignment horizontalAlignment(unsigned flags, Qt::Alignment fallback) {

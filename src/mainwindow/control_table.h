@@ -5,6 +5,8 @@
 
 #include <span>
 
+#include "mainwindow/application_font.h"
+
 class QWidget;
 
 namespace zubrak {
@@ -37,9 +39,6 @@ enum ControlFlag : unsigned {
   kUnderline = 1u << 9,
 };
 
-// The size of the system font where a row gives none.
-inline constexpr int kDefaultFontPixels = 12;
-
 struct ControlRow {
   const char* name;    // objectName: the control's own name, by which code and tests find it
   ControlKind kind;
@@ -47,7 +46,7 @@ struct ControlRow {
   int page;            // page index (0 = first tab) when the parent is a tab panel, else -1
   int left, top, width, height;  // window coordinates of the 940 x 595 content area
   const char* text;    // caption / initial text; nullptr for none
-  int fontPixels;      // 0: the default font size
+  int fontPixels;      // 0: kDefaultFontPixels
   unsigned flags;      // ControlFlag bits
   int maxLength;       // TextBox input limit in characters, 0: none
 };

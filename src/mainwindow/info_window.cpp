@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include "mainwindow/control_table.h"
+#include "mainwindow/application_font.h"
 #include "mainwindow/pictures.h"
 #include "mainwindow/window1.h"
 
@@ -34,11 +34,8 @@ void createInfoControls(QWidget& window) {
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     if (row.text) label->setText(row.text);
     label->setWordWrap((row.flags & kMultiline) != 0);
+    label->setFont(tableFont(row.fontPixels, (row.flags & kBold) != 0));
     if (row.kind == ControlKind::Label) {
-      QFont font = label->font();
-      font.setPixelSize(row.fontPixels);
-      font.setBold((row.flags & kBold) != 0);
-      label->setFont(font);
       QPalette palette = label->palette();
       palette.setColor(QPalette::WindowText, Qt::black);
       label->setPalette(palette);
@@ -47,6 +44,8 @@ void createInfoControls(QWidget& window) {
 }
 
 }  // namespace
+
+std::span<const ControlRow> infoWindowLayout() { return kInfoRows; }
 
 Window5::Window5(Window1& main)
     : QWidget(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -4,9 +4,16 @@
 
 #include <QWidget>
 
+#include <span>
+
+#include "mainwindow/control_table.h"
+
 namespace zubrak {
 
 class Window1;
+
+// The INFO window's controls in creation order.
+std::span<const ControlRow> infoWindowLayout();
 
 class Window5 : public QWidget {
   Q_OBJECT

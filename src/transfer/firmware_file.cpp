@@ -66,8 +66,10 @@ FirmwareFile ReadFirmwareFile(const QString& path) {
     result.status = FirmwareStatus::Missing;
     return result;
   }
+  // Only a regular file (a link is followed) is opened: a FIFO would block in
+  // open() and a device such as /dev/zero never ends, on the user-interface thread.
   QFile file(path);
-  if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
     result.status = FirmwareStatus::Unreadable;
     return result;
   }

@@ -19,7 +19,7 @@ inline constexpr int kFirmwareTickMs = 50;      // Timer2: one record per tick
 enum class FirmwareStatus {
   Ok,
   Missing,     // no file of that name: the command ends silently
-  Unreadable,  // exists but can't be read
+  Unreadable,  // exists but is no regular file or can't be read
   Invalid,     // a record too long, too many records, or not System Exclusive
 };
 

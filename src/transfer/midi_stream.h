@@ -22,7 +22,9 @@ inline constexpr int kPmBadData = -9994;
 // The arguments every transfer opens its streams with.
 inline constexpr int kOutputBufferSize = 10000;
 inline constexpr int kOutputLatency = 0;
-inline constexpr int kInputBufferSize = 100;
+// DATA LOAD's input queue, in events of up to four bytes: some five seconds of
+// input at MIDI cable speed, so a stall of the user-interface thread loses nothing.
+inline constexpr int kInputBufferSize = 4096;
 // Every filter bit but PortMidi's sysex bit: only System Exclusive data passes.
 inline constexpr std::int32_t kSysExOnlyFilter = 0x7FFFFFFE;
 

@@ -34,7 +34,7 @@ class DataLoad : public TransferTest {
     device.image[0][20] = 0x55;
     device.image[511][100] = 9;
     for (int c = 112; c <= 123; ++c) device.image[4][c] = 'A' + (c - 112);
-    device.bytesPerSecond = 15000;  // 300 bytes a step: within the queue of 100 events
+    device.bytesPerSecond = 15000;  // 300 bytes a step
     auto previous = window->display.DisplayPresetLists;
     window->display.DisplayPresetLists = [this, previous] {
       ++displays;
@@ -117,7 +117,7 @@ TEST_F(DataLoad, OpensTheInputFilteredThenTheOutput) {
     if (call.name.rfind("Open", 0) == 0 || call.name == "SetFilter") names.push_back(call.name);
   EXPECT_EQ(names, opened);
   const std::map<std::string, std::vector<std::int64_t>> arguments{
-      {"OpenInput", {0, 100}}, {"SetFilter", {0x7FFFFFFE}}, {"OpenOutput", {1, 10000, 0}}};
+      {"OpenInput", {0, 4096}}, {"SetFilter", {0x7FFFFFFE}}, {"OpenOutput", {1, 10000, 0}}};
   for (const auto& call : device.calls) {
     const auto expected = arguments.find(call.name);
     if (expected != arguments.end()) {
@@ -234,14 +234,46 @@ TEST_F(DataLoad, OutcomeByAnswer) {
   }
 }
 
-TEST_F(DataLoad, InputLostToAFullQueueEndsTheLoad) {
-  device.bytesPerSecond = 100000;  // 2000 bytes between two steps: 500 events for a queue of 100
-  Window3* load = startLoad();
-  receive(load, 5);
-  EXPECT_GT(device.lostEvents, 0u);
-  EXPECT_EQ(messages(), QStringList{kInvalid});
-  expectUnchanged();
-  expectEnded(load);
+// The input queue holds 4096 events (11 to a packet of 42 bytes): what arrives
+// between two receive steps within that is taken whole; beyond it input is lost
+// and the load ends with nothing committed.
+TEST_F(DataLoad, WhatTheInputQueueHoldsBetweenTwoStepsCommitsByteForByte) {
+  struct Case {
+    const char* what;
+    double bytesPerSecond;
+    double stallMs;  // one receive step this much late, early in the answer
+    bool commits;
+  } cases[] = {
+      {"40000 bytes/s: 800 bytes a step", 40000, 0, true},
+      {"cable speed, a step 125 ms late", 3125, 125, true},
+      {"cable speed, a step 4 s late: 12500 bytes", 3125, 4000, true},
+      {"cable speed, a step 6 s late: 18750 bytes", 3125, 6000, false},
+      {"1000000 bytes/s: 20000 bytes a step", 1000000, 0, false},
+  };
+  const SettingsImage image = device.image;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rebuild();
+    device.image = image;
+    device.bytesPerSecond = c.bytesPerSecond;
+    before = state.SysExBuffer;
+    baselineBefore = state.SysExBufferOld;
+    Window3* load = startLoad();
+    receive(load, 10);
+    device.advanceMs(c.stallMs);
+    receive(load);
+    if (c.commits) {
+      EXPECT_EQ(device.lostEvents, 0u);
+      EXPECT_TRUE(messages().isEmpty());
+      EXPECT_TRUE(state.SysExBuffer == image);
+      EXPECT_EQ(state.SysExType, 1);
+    } else {
+      EXPECT_GT(device.lostEvents, 0u);
+      EXPECT_EQ(messages(), QStringList{kInvalid});
+      expectUnchanged();
+    }
+    expectEnded(load);
+  }
 }
 
 TEST_F(DataLoad, CancelBeforeTheAnswerStillSendsTheRequestThenEnds) {

@@ -104,10 +104,11 @@ TEST_F(Drain, TakesEverythingThatArrivedSinceTheLastStep) {
 
 TEST_F(Drain, ReportsInputLostToAFullQueue) {
   request();
-  device.advanceMs(200);  // 625 bytes: more events than the queue of 100 holds
+  device.advanceMs(6000);  // 18750 bytes: more events than the queue of 4096 holds
   EXPECT_EQ(receiver.drain(*input), kPmBufferOverflow);
   EXPECT_GT(device.lostEvents, 0u);
-  EXPECT_EQ(receiver.SysExCnt, 9 * 42 + 4);  // the 100 events that the queue held
+  // The 4096 events that the queue held: 372 packets of 11 events and four more.
+  EXPECT_EQ(receiver.SysExCnt, 372 * 42 + 4 * 4);
 }
 
 TEST_F(Drain, ReadsAtMostABoundedNumberOfEventsPerStep) {

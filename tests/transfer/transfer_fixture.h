@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "mainwindow/editor.h"
 #include "mainwindow/port_chooser.h"
@@ -14,7 +17,10 @@
 #include "state/module1.h"
 #include "support/scripted_dialogs.h"
 #include "support/simulated_device.h"
+#include "transfer/windows/data_dump_window.h"
+#include "transfer/windows/data_load_window.h"
 #include "transfer/windows/transfer_commands.h"
+#include "transfer/windows/update_firmware_window.h"
 
 namespace zubrak {
 
@@ -43,6 +49,25 @@ class TransferTest : public ::testing::Test {
   bool tabsEnabled() { return window->TabPanel1()->isEnabled(); }
   QStringList messages() const { return dialogs.messages(); }
   QStringList questions() const { return dialogs.texts(ScriptedDialogs::Kind::YesNo); }
+
+  // DATA DUMP, DATA LOAD and UPDATE FIRMWARE open side by side, the firmware file
+  // (one record) written in `dir`.
+  std::vector<TransferWindow*> openEveryWindow(const QTemporaryDir& dir) {
+    chooseOut();
+    chooseIn();
+    device.allowSecondOpen = true;
+    dialogs.answers = {Answer::Yes, Answer::Yes};
+    window->commands.DataDump_Action();
+    window->commands.DataLoad_Action();
+    const QString path = dir.filePath("fw.syx");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xF0\x01\xF7", 3));
+    file.close();
+    dialogs.fileNames.push_back(path);
+    window->commands.FileUpdate_Action();
+    return {commands().window2(), commands().window3(), commands().window4()};
+  }
 };
 
 }  // namespace zubrak

@@ -1,11 +1,14 @@
 // Update Firmware: reading the chosen file, the window's animation, and sending
 // the records to a device in update mode once UPDATE is pressed.
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTemporaryDir>
+#include <functional>
+#include <sys/stat.h>
 
 #include "sysex_bytes.h"
 #include "transfer/windows/update_firmware_window.h"
@@ -85,6 +88,31 @@ TEST_F(UpdateFirmware, FilesTheDeviceCouldNotTakeAreRefusedBeforeAnyWindow) {
     device.updateMode = true;
     EXPECT_EQ(start(write(c.bytes)), nullptr);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Invalid Data !!!")});
+    EXPECT_EQ(device.count("OpenOutput"), 0);
+    EXPECT_TRUE(tabsEnabled());
+  }
+}
+
+// Reading runs on the user-interface thread: what is no regular file is refused
+// before it is opened (a FIFO without writer blocks in open(), /dev/zero never ends).
+TEST_F(UpdateFirmware, WhatIsNoRegularFileIsRefusedBeforeAnyWindow) {
+  struct Case {
+    const char* name;
+    std::function<bool(const QString&)> make;
+  } cases[] = {
+      {"folder.syx", [](const QString& path) { return QDir().mkdir(path); }},
+      {"fifo.syx",
+       [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+      {"zero.syx", [](const QString& path) { return QFile::link("/dev/zero", path); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rebuild();
+    device.updateMode = true;
+    const QString path = dir.filePath(QLatin1String(c.name));
+    ASSERT_TRUE(c.make(path));
+    EXPECT_EQ(start(path), nullptr);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The firmware file can't be read.")});
     EXPECT_EQ(device.count("OpenOutput"), 0);
     EXPECT_TRUE(tabsEnabled());
   }

@@ -1,8 +1,6 @@
 #include "transfer/windows/transfer_window.h"
 
 #include <QCloseEvent>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
 #include <QProgressBar>
@@ -13,6 +11,7 @@
 
 #include <algorithm>
 
+#include "mainwindow/application_font.h"
 #include "mainwindow/dialogs.h"
 #include "mainwindow/window1.h"
 #include "transfer/message_sender.h"
@@ -21,23 +20,7 @@ namespace zubrak {
 namespace {
 
 void applyFont(QWidget* widget, const TransferControl& row) {
-  QFont font = widget->font();
-  if (row.fontPixels > 0) font.setPixelSize(row.fontPixels);
-  font.setBold((row.flags & kTransferBold) != 0);
-  widget->setFont(font);
-}
-
-// The layouts were made for a narrower system font: a label whose text would be
-// cut off at its width gets a smaller font instead, so it keeps its place.
-void fitText(QLabel* label) {
-  constexpr int kSmallestPixels = 8;
-  QFont font = label->font();
-  int pixels = QFontInfo(font).pixelSize();
-  while (pixels > kSmallestPixels &&
-         QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
-    font.setPixelSize(--pixels);
-  }
-  label->setFont(font);
+  widget->setFont(tableFont(row.fontPixels, (row.flags & kTransferBold) != 0));
 }
 
 // The key `keys` clicks `button` anywhere in the window.
@@ -89,14 +72,15 @@ QObject* createControl(QWidget* window, const TransferControl& row) {
   widget->setObjectName(QLatin1String(row.name));
   widget->setGeometry(row.left, row.top, row.width, row.height);
   applyFont(widget, row);
-  if (auto* label = qobject_cast<QLabel*>(widget)) fitText(label);
   return widget;
 }
 
 }  // namespace
 
 TransferWindow::TransferWindow(Window1& main, const TransferForm& form)
-    : QWidget(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main) {
+    : QWidget(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      main_(main),
+      form_(form) {
   setObjectName(QLatin1String(form.name));
   setWindowTitle(QString::fromUtf8(form.title));
   setFixedSize(form.width, form.height);

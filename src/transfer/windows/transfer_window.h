@@ -37,7 +37,7 @@ struct TransferControl {
   TransferControlKind kind;
   int left, top, width, height;
   const char* text;  // caption or label text; nullptr for none
-  int fontPixels;    // 0: the default size
+  int fontPixels;    // 0: kDefaultFontPixels
   unsigned flags;    // TransferControlFlag bits
   int periodMs;      // timers: the period
 };
@@ -60,6 +60,8 @@ class TransferWindow : public QWidget {
   T* control(const char* name) const {
     return findChild<T*>(QLatin1String(name));
   }
+  // The table the window was made from.
+  const TransferForm& form() const { return form_; }
   QTimer* Timer1() const { return timer1_; }
   QTimer* Timer2() const { return timer2_; }
   QProgressBar* ProgressBar1() const { return bar_; }
@@ -96,6 +98,7 @@ class TransferWindow : public QWidget {
   std::unique_ptr<MidiStream> output_;
 
  private:
+  const TransferForm& form_;
   QTimer* timer1_ = nullptr;
   QTimer* timer2_ = nullptr;
   QProgressBar* bar_ = nullptr;
