@@ -19,7 +19,10 @@ class Dialogs {
   virtual Answer askYesNoCancel(const QString& text) = 0;
   // File dialogs with a type filter such as "Syx File (*.syx)"; empty when cancelled.
   virtual QString openFileName(const QString& filter) = 0;
-  virtual QString saveFileName(const QString& filter) = 0;
+  // The save dialog opens on `startAt` (a folder and file name) when one is
+  // given. It asks nothing about replacing a file: its caller does, about the
+  // name it will really write.
+  virtual QString saveFileName(const QString& filter, const QString& startAt) = 0;
 };
 
 // The question before a preset, song or setlist is copied over another. Its

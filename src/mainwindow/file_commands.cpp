@@ -47,11 +47,38 @@ bool promptThen(Window1& window, void (*command)(Window1&)) {
 
 // A typed name without any extension gets ".syx", as the save dialog does, and
 // one that ends in a dot gets "syx" ("dotted." is saved as "dotted.syx"); a
-// name with an extension of its own is taken as typed, so the file written is
-// the one whose replacement the dialog confirmed.
+// name with an extension of its own is taken as typed.
 QString withSettingsSuffix(const QString& name) {
   if (name.endsWith(u'.')) return name + QStringLiteral("syx");
   return QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".syx") : name;
+}
+
+// The file a save would replace: a folder of that name is not replaced (the
+// write fails and says so), so nobody is asked about it.
+bool wouldReplace(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() && !info.isDir();
+}
+
+QString replaceQuestion(const QString& path) {
+  return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+}
+
+// The name the settings file is written under: the save dialog's choice with
+// the suffix rule applied; empty when the user cancels. Replacing a file is
+// asked about here, after the suffix rule, so that the question names the file
+// that is really written. No goes back to the dialog, in the same folder with
+// that file's name.
+QString chooseSaveTarget(Dialogs& dialogs) {
+  QString startAt;
+  for (;;) {
+    const QString chosen = dialogs.saveFileName(kSettingsFileFilter, startAt);
+    if (chosen.isEmpty()) return {};
+    const QString target = withSettingsSuffix(chosen);
+    if (!wouldReplace(target) || dialogs.askYesNo(replaceQuestion(target), Answer::No) == Answer::Yes)
+      return target;
+    startAt = target;
+  }
 }
 
 }  // namespace
@@ -100,9 +127,9 @@ bool MenuSaveAs(Window1& window) {
   PackImage(window.state().SysExBuffer, buffers->packets);
   FlattenPackets(buffers->packets, buffers->stream);
 
-  const QString chosen = window.dialogs().saveFileName(kSettingsFileFilter);
-  if (chosen.isEmpty()) return false;
-  const FileResult written = WriteSettingsFile(withSettingsSuffix(chosen), buffers->stream);
+  const QString target = chooseSaveTarget(window.dialogs());
+  if (target.isEmpty()) return false;
+  const FileResult written = WriteSettingsFile(target, buffers->stream);
   if (!written.ok()) {
     window.dialogs().message(written.error);
     return false;

@@ -1,7 +1,9 @@
 // The MIDI port choosers: a device is recorded only when the user picks a row
 // from the opened list, since the first pick locks the chooser for the run. The
 // wheel, arrow keys and letters on the closed chooser change nothing; the list
-// opens with a click, Alt+Down, F4 or Space.
+// opens with a click, Alt+Down, Alt+Up, F4 or Space. In the opened list, Return
+// takes the highlighted row and nothing else: while no row is highlighted (as
+// when the list opens before anything was chosen) it takes none.
 #pragma once
 
 #include <QComboBox>
@@ -24,6 +26,9 @@ class PortChooser : public QComboBox {
  protected:
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void keepCurrentRowHighlighted();
 };
 
 }  // namespace zubrak

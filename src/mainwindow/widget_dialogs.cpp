@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -58,11 +59,14 @@ QString WidgetDialogs::openFileName(const QString& filter) {
   return QFileDialog::getOpenFileName(owner(), QString(), QString(), filter);
 }
 
-QString WidgetDialogs::saveFileName(const QString& filter) {
-  QFileDialog dialog(owner(), QString(), QString(), filter);
+QString WidgetDialogs::saveFileName(const QString& filter, const QString& startAt) {
+  const QFileInfo start(startAt);
+  QFileDialog dialog(owner(), QString(), startAt.isEmpty() ? QString() : start.absolutePath(), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffixOf(filter));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!startAt.isEmpty()) dialog.selectFile(start.fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().first();
 }

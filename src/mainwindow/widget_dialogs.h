@@ -11,7 +11,7 @@ class WidgetDialogs : public Dialogs {
   Answer askYesNo(const QString& text, Answer byDefault) override;
   Answer askYesNoCancel(const QString& text) override;
   QString openFileName(const QString& filter) override;
-  QString saveFileName(const QString& filter) override;
+  QString saveFileName(const QString& filter, const QString& startAt) override;
 };
 
 }  // namespace zubrak

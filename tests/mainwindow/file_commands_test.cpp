@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "support/editor_fixture.h"
+#include "support/settings_file_bytes.h"
 #include "mainwindow/file_commands.h"
 #include "state/default_image.h"
 #include "state/dump_packets.h"
@@ -16,25 +17,6 @@ namespace zubrak {
 namespace {
 
 using Kind = ScriptedDialogs::Kind;
-
-QByteArray readAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The stream of dump packets that a settings file holds for image.
-QByteArray settingsFileOf(const SettingsImage& image) {
-  auto packets = std::make_unique<PacketGrid>();
-  PackImage(image, *packets);
-  QByteArray stream(kDumpSize, '\0');
-  FlattenPackets(*packets, std::span<Byte>(reinterpret_cast<Byte*>(stream.data()), kDumpSize));
-  return stream;
-}
 
 // An image unlike the default one in every record, including bytes that no
 // page shows; title bytes stay printable, as a file's titles come in repaired.
@@ -292,13 +274,14 @@ TEST_F(FileCommandsTest, FailedSaveReportsAndLosesNothing) {
   struct Case {
     const char* label;
     QString target;
+    bool replaces;  // an existing file: the user is asked first, and says Yes
   };
   std::vector<Case> cases = {
-      {"a name that is a folder", path("taken.syx")},
-      {"a folder that does not exist", path("nowhere/new.syx")},
+      {"a name that is a folder", path("taken.syx"), false},
+      {"a folder that does not exist", path("nowhere/new.syx"), false},
   };
   // A read-only folder stops everyone but the superuser.
-  if (geteuid() != 0) cases.push_back({"a read-only folder", path("locked/old.syx")});
+  if (geteuid() != 0) cases.push_back({"a read-only folder", path("locked/old.syx"), true});
 
   edit();
   const auto image = std::make_unique<SettingsImage>(state().SysExBuffer);
@@ -307,7 +290,9 @@ TEST_F(FileCommandsTest, FailedSaveReportsAndLosesNothing) {
     SCOPED_TRACE(c.label);
     dialogs().shown.clear();
     dialogs().fileNames = {c.target};
+    if (c.replaces) dialogs().answers = {Answer::Yes};
     EXPECT_FALSE(MenuSaveAs(window()));
+    EXPECT_EQ(dialogs().texts(Kind::YesNo).size(), c.replaces ? 1 : 0);
     ASSERT_EQ(dialogs().messages().size(), 1);
     EXPECT_FALSE(dialogs().messages()[0].isEmpty());
     EXPECT_TRUE(sameImage(state().SysExBuffer, *image));

@@ -49,7 +49,7 @@ QString ScriptedDialogs::openFileName(const QString& filter) {
   return nextFileName();
 }
 
-QString ScriptedDialogs::saveFileName(const QString& filter) {
+QString ScriptedDialogs::saveFileName(const QString& filter, const QString& /*startAt*/) {
   shown.push_back({Kind::SaveFile, filter});
   return nextFileName();
 }

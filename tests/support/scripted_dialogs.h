@@ -32,7 +32,7 @@ class ScriptedDialogs : public Dialogs {
   Answer askYesNo(const QString& text, Answer byDefault) override;
   Answer askYesNoCancel(const QString& text) override;
   QString openFileName(const QString& filter) override;
-  QString saveFileName(const QString& filter) override;
+  QString saveFileName(const QString& filter, const QString& startAt) override;
 
  private:
   Answer nextAnswer(const QString& question, Answer whenUnscripted);

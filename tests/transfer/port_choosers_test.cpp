@@ -1,6 +1,7 @@
 // The port choosers record the device of a row the user picks from the opened
 // list and then stay locked; nothing else on a closed chooser picks a row.
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
@@ -81,6 +82,65 @@ TEST_F(PortChoosers, NoChosenRowChangesNothing) {
   window->commands.ChooseMidiIn_PopMenu_Change();  // nothing chosen there
   EXPECT_EQ(state.MidiInID, -1);
   EXPECT_TRUE(chooser("ChooseMidiIn_PopMenu")->isEnabled());
+}
+
+// The opened list takes only the row it shows highlighted, and shows none
+// until the user moves onto one: the first Down lands on the first row.
+class OpenedPortList : public TransferTest {
+ protected:
+  void SetUp() override {
+    device.ports = {{MidiDeviceInfo{"Alpha", false, true}, 0},
+                    {MidiDeviceInfo{"ZUBRAK MIDI", false, true}, 0},
+                    {MidiDeviceInfo{"Omega", false, true}, 0},
+                    {MidiDeviceInfo{"Beta", false, true}, 0}};
+    TransferTest::SetUp();
+    state.MidiOutID = -1;
+    showActive(window.get());
+    out()->setFocus();
+  }
+  PortChooser* out() { return chooser("ChooseMidiOut_PopMenu"); }
+  QAbstractItemView* list() { return out()->view(); }
+  // The widget that gets the user's keys: the opened list while it is open.
+  QWidget* keys() { return QApplication::focusWidget(); }
+  QModelIndexList highlighted() { return list()->selectionModel()->selectedIndexes(); }
+};
+
+TEST_F(OpenedPortList, ReturnTakesOnlyTheHighlightedRow) {
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } cases[] = {{"F4", Qt::Key_F4, {}},
+               {"Space", Qt::Key_Space, {}},
+               {"Alt+Down", Qt::Key_Down, Qt::AltModifier},
+               {"Alt+Up", Qt::Key_Up, Qt::AltModifier}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTest::keyClick(out(), c.key, c.modifiers);
+    ASSERT_TRUE(list()->isVisible()) << "opens the list";
+    ASSERT_EQ(keys(), list()) << "the opened list gets the keys";
+    EXPECT_TRUE(highlighted().isEmpty());
+
+    QTest::keyClick(keys(), Qt::Key_Return);  // nothing highlighted: nothing taken
+    EXPECT_EQ(state.MidiOutID, -1);
+    EXPECT_EQ(out()->currentIndex(), -1);
+    EXPECT_TRUE(out()->isEnabled());
+    EXPECT_TRUE(list()->isVisible()) << "the list stays open for a row to be chosen";
+
+    QTest::keyClick(keys(), Qt::Key_Escape);
+    EXPECT_FALSE(list()->isVisible());
+    EXPECT_EQ(state.MidiOutID, -1);
+    EXPECT_TRUE(out()->isEnabled());
+  }
+
+  QTest::keyClick(out(), Qt::Key_Down, Qt::AltModifier);
+  QTest::keyClick(keys(), Qt::Key_Down);
+  ASSERT_EQ(highlighted().size(), 1);
+  EXPECT_EQ(highlighted()[0].row(), 0) << "the first Down highlights the first row";
+  QTest::keyClick(keys(), Qt::Key_Return);
+  EXPECT_EQ(state.MidiOutID, 0) << "Alpha";
+  EXPECT_EQ(out()->currentText(), "Alpha");
+  EXPECT_FALSE(out()->isEnabled());
 }
 
 }  // namespace
