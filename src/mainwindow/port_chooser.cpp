@@ -30,13 +30,20 @@ PortChooser::PortChooser(QWidget* parent) : QComboBox(parent) {
   // The list reports a row only when the user takes it (click, Return, Enter);
   // the closed chooser's own moves are held back below.
   connect(this, &QComboBox::activated, this, &PortChooser::picked);
+}
+
+void PortChooser::showPopup() {
   // The opened list takes its current row on Return, and a list view makes its
   // first row current, unhighlighted, when it gets the focus. Keep the current
   // row to the highlighted one, so that Return takes only what the user sees and
-  // the first Down lands on the first row.
+  // the first Down lands on the first row. Watched from the first opening on:
+  // the list does not exist before it.
   const QItemSelectionModel* selection = view()->selectionModel();
-  connect(selection, &QItemSelectionModel::currentChanged, this, &PortChooser::keepCurrentRowHighlighted);
-  connect(selection, &QItemSelectionModel::selectionChanged, this, &PortChooser::keepCurrentRowHighlighted);
+  connect(selection, &QItemSelectionModel::currentChanged, this, &PortChooser::keepCurrentRowHighlighted,
+          Qt::UniqueConnection);
+  connect(selection, &QItemSelectionModel::selectionChanged, this, &PortChooser::keepCurrentRowHighlighted,
+          Qt::UniqueConnection);
+  QComboBox::showPopup();
 }
 
 void PortChooser::pickRow(int row) {

@@ -19,6 +19,8 @@ class PortChooser : public QComboBox {
   // list (nothing when the row does not exist).
   void pickRow(int row);
 
+  void showPopup() override;
+
  signals:
   // The user picked a row from the opened list.
   void picked();

@@ -11,6 +11,7 @@
 #include "state/dump_packets.h"
 #include "state/settings_file.h"
 #include "support/editor_fixture.h"
+#include "support/settings_file_bytes.h"
 #include "support/user_actions.h"
 
 namespace zubrak {
@@ -36,12 +37,8 @@ class PendingEdits : public EditorTest {
 
   // Writes `image` as a settings file and returns its path.
   QString settingsFile(const SettingsImage& image, const char* name) {
-    auto packets = std::make_unique<PacketGrid>();
-    auto stream = std::make_unique<Table<Byte, kDumpSize - 1>>();
-    PackImage(image, *packets);
-    FlattenPackets(*packets, *stream);
     const QString path = folder.filePath(QLatin1String(name));
-    EXPECT_TRUE(WriteSettingsFile(path, *stream).ok());
+    EXPECT_TRUE(writeAll(path, settingsFileOf(image)));
     return path;
   }
 };

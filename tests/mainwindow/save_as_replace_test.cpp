@@ -65,7 +65,6 @@ class SaveAsReplace : public ::testing::Test {
   }
 };
 
-const auto kPressReturn = [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); };
 const auto kClickNo = [](QMessageBox* box) { clickButton(box, QMessageBox::No); };
 const auto kClickYes = [](QMessageBox* box) { clickButton(box, QMessageBox::Yes); };
 
@@ -76,9 +75,9 @@ TEST_F(SaveAsReplace, NoOrReturnKeepsTheFileAndGoesBackToTheDialog) {
     for (const bool byReturn : {true, false}) {
       SCOPED_TRACE(std::string(typed) + (byReturn ? ", Return" : ", No"));
       ASSERT_TRUE(writeAll(path("keep.syx"), kUserFile));
-      ModalUser user({save(typed),
-                      replaceQuestion("keep.syx", byReturn ? std::function(kPressReturn) : kClickNo),
-                      backInTheDialogThenCancel("keep.syx")});
+      std::function<void(QMessageBox*)> answerNo = kClickNo;
+      if (byReturn) answerNo = pressReturn;
+      ModalUser user({save(typed), replaceQuestion("keep.syx", answerNo), backInTheDialogThenCancel("keep.syx")});
       EXPECT_FALSE(MenuSaveAs(*window));
       EXPECT_TRUE(user.done());
       EXPECT_EQ(readAll(path("keep.syx")), kUserFile);
@@ -129,7 +128,7 @@ TEST_F(SaveAsReplace, NewsSavePromptLeadsToTheSameQuestion) {
     if (replace) {
       steps.push_back(replaceQuestion("keep.syx", kClickYes));
     } else {
-      steps.push_back(replaceQuestion("keep.syx", kPressReturn));
+      steps.push_back(replaceQuestion("keep.syx", pressReturn));
       steps.push_back(backInTheDialogThenCancel("keep.syx"));
     }
     ModalUser user(std::move(steps));

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "mainwindow/editor.h"
@@ -13,36 +12,21 @@
 #include "mainwindow/widget_dialogs.h"
 #include "mainwindow/window1.h"
 #include "support/fake_midi_ports.h"
+#include "support/modal_user.h"
 #include "support/user_actions.h"
 
 namespace zubrak {
 namespace {
 
-// Presses Return in the question box that the next call opens; fails the
-// test (and closes the box) when none opens.
-class ReturnInNextBox {
- public:
-  ReturnInNextBox() {
-    QTimer::singleShot(0, [this] {
-      if (QWidget* box = QApplication::activeModalWidget()) {
-        pressed_ = true;
-        QTest::keyClick(box, Qt::Key_Return);
-      }
-    });
-  }
-  ~ReturnInNextBox() {
-    EXPECT_TRUE(pressed_) << "no question box opened";
-    QApplication::processEvents();  // the timer, when no box ran an event loop
-  }
-
- private:
-  bool pressed_ = false;
-};
+// The user presses Return in the question box that comes up next.
+ModalUser returnInNextBox() {
+  return ModalUser({onMessageBox(pressReturn)});
+}
 
 TEST(WidgetDialogsTest, ReturnAnswersTheDefault) {
   WidgetDialogs dialogs;
   for (const Answer byDefault : {Answer::Yes, Answer::No}) {
-    ReturnInNextBox returnKey;
+    const ModalUser user = returnInNextBox();
     EXPECT_EQ(dialogs.askYesNo(QStringLiteral("Go on?"), byDefault), byDefault);
   }
 }
@@ -72,7 +56,7 @@ TEST(CopyQuestionTest, TwoReturnsAfterATitleCopyNothing) {
     userType(title, "Lead");
     const auto target = state->SysExBuffer[static_cast<std::size_t>(c.targetRecord)];
     {
-      ReturnInNextBox secondReturn;
+      const ModalUser secondReturn = returnInNextBox();
       QTest::keyClick(title, Qt::Key_Return);  // presses COPY, which asks
     }
     EXPECT_EQ(state->SysExBuffer[static_cast<std::size_t>(c.targetRecord)], target);

@@ -75,6 +75,8 @@ void typeNameAndSave(QFileDialog* dialog, const QString& folder, const QString& 
   QTest::keyClick(nameBox, Qt::Key_Return);
 }
 
+void pressReturn(QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); }
+
 void pressEscape(QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }
 
 void clickButton(QMessageBox* box, QMessageBox::StandardButton which) {

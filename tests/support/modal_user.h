@@ -48,7 +48,8 @@ class ModalUser : public QObject {
 // does in the folder `folder` (the dialog is brought there first), and presses
 // Return.
 void typeNameAndSave(QFileDialog* dialog, const QString& folder, const QString& name);
-// Presses Escape in the dialog.
+// Presses Return, or Escape, in the dialog.
+void pressReturn(QWidget* dialog);
 void pressEscape(QWidget* dialog);
 // Clicks the message box's button.
 void clickButton(QMessageBox* box, QMessageBox::StandardButton which);
