@@ -1,8 +1,10 @@
 #include "mainwindow/port_chooser.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 
 namespace zubrak {
@@ -18,6 +20,22 @@ bool opensList(const QKeyEvent* event) {
     case Qt::Key_Down:
     case Qt::Key_Up:
       return modifiers == Qt::AltModifier;
+    default:
+      return false;
+  }
+}
+
+// Keys of the opened list that move from its current row. A list view without
+// a current row moves them all to its first row; Down rightly so, the others
+// are moved from there. Letters search from the first row as they are.
+bool movesFromCurrentRow(const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Home:
+    case Qt::Key_PageUp:
+    case Qt::Key_End:
+    case Qt::Key_PageDown:
+      return true;
     default:
       return false;
   }
@@ -43,6 +61,7 @@ void PortChooser::showPopup() {
           Qt::UniqueConnection);
   connect(selection, &QItemSelectionModel::selectionChanged, this, &PortChooser::keepCurrentRowHighlighted,
           Qt::UniqueConnection);
+  view()->installEventFilter(this);  // installed once: a second install only moves it first
   QComboBox::showPopup();
 }
 
@@ -53,6 +72,7 @@ void PortChooser::pickRow(int row) {
 }
 
 void PortChooser::keepCurrentRowHighlighted() {
+  if (movingFromFirstRow_) return;
   QItemSelectionModel* selection = view()->selectionModel();
   const QModelIndexList highlighted = selection->selectedIndexes();
   const QModelIndex current = selection->currentIndex();
@@ -63,6 +83,32 @@ void PortChooser::keepCurrentRowHighlighted() {
   } else if (current != highlighted.first()) {
     selection->setCurrentIndex(highlighted.first(), QItemSelectionModel::NoUpdate);
   }
+}
+
+bool PortChooser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view() && event->type() == QEvent::KeyPress && !movingFromFirstRow_ && count() > 0 &&
+      !view()->selectionModel()->hasSelection()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (movesFromCurrentRow(key)) {
+      moveFromFirstRow(key);
+      return true;
+    }
+  }
+  return QComboBox::eventFilter(watched, event);
+}
+
+// The list moves the key from its first row, made current for the move only;
+// a move that stays there highlights the first row.
+void PortChooser::moveFromFirstRow(QKeyEvent* key) {
+  QItemSelectionModel* selection = view()->selectionModel();
+  {
+    const QScopedValueRollback moving(movingFromFirstRow_, true);
+    selection->setCurrentIndex(model()->index(0, modelColumn(), rootModelIndex()), QItemSelectionModel::NoUpdate);
+    QCoreApplication::sendEvent(view(), key);
+    if (!selection->hasSelection())
+      selection->setCurrentIndex(selection->currentIndex(), QItemSelectionModel::ClearAndSelect);
+  }
+  keepCurrentRowHighlighted();
 }
 
 void PortChooser::wheelEvent(QWheelEvent* event) { event->ignore(); }

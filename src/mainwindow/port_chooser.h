@@ -3,7 +3,8 @@
 // wheel, arrow keys and letters on the closed chooser change nothing; the list
 // opens with a click, Alt+Down, Alt+Up, F4 or Space. In the opened list, Return
 // takes the highlighted row and nothing else: while no row is highlighted (as
-// when the list opens before anything was chosen) it takes none.
+// when the list opens before anything was chosen) it takes none, and the keys
+// move as they would from the first row, but Down, which highlights it.
 #pragma once
 
 #include <QComboBox>
@@ -28,9 +29,13 @@ class PortChooser : public QComboBox {
  protected:
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void keepCurrentRowHighlighted();
+  void moveFromFirstRow(QKeyEvent* key);
+
+  bool movingFromFirstRow_ = false;
 };
 
 }  // namespace zubrak

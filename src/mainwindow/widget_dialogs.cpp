@@ -12,12 +12,17 @@ namespace {
 // The boxes belong to whichever of the program's windows is in front.
 QWidget* owner() { return QApplication::activeWindow(); }
 
-QMessageBox::StandardButton ask(const QString& text, QMessageBox::StandardButtons buttons,
-                                QMessageBox::StandardButton escape,
-                                QMessageBox::StandardButton byDefault = QMessageBox::Yes) {
-  QMessageBox box(QMessageBox::Question, QString(), text, buttons, owner());
-  box.setEscapeButton(escape);
-  box.setDefaultButton(byDefault);
+// Every box of the program shows its text as written: a file name such as
+// "<b>keep.syx" is not taken for markup, and line breaks and blanks stay. The
+// escape and default buttons are Qt's own choice when not given.
+QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& text,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton escape = QMessageBox::NoButton,
+                                    QMessageBox::StandardButton byDefault = QMessageBox::NoButton) {
+  QMessageBox box(icon, QString(), text, buttons, owner());
+  box.setTextFormat(Qt::PlainText);
+  if (escape != QMessageBox::NoButton) box.setEscapeButton(escape);
+  if (byDefault != QMessageBox::NoButton) box.setDefaultButton(byDefault);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -40,19 +45,17 @@ QString suffixOf(const QString& filter) {
 
 }  // namespace
 
-void WidgetDialogs::message(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, owner());
-  box.exec();
-}
+void WidgetDialogs::message(const QString& text) { showBox(QMessageBox::NoIcon, text, QMessageBox::Ok); }
 
 Answer WidgetDialogs::askYesNo(const QString& text, Answer byDefault) {
-  const auto button = ask(text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
-                          byDefault == Answer::No ? QMessageBox::No : QMessageBox::Yes);
+  const auto button = showBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                              byDefault == Answer::No ? QMessageBox::No : QMessageBox::Yes);
   return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 Answer WidgetDialogs::askYesNoCancel(const QString& text) {
-  return answerOf(ask(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel));
+  return answerOf(showBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                          QMessageBox::Cancel, QMessageBox::Yes));
 }
 
 QString WidgetDialogs::openFileName(const QString& filter) {

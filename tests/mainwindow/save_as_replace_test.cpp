@@ -47,7 +47,7 @@ class SaveAsReplace : public ::testing::Test {
   // The replacement question about `file`, answered by `answer`.
   static ModalStep replaceQuestion(const QString& file, std::function<void(QMessageBox*)> answer) {
     return onMessageBox([file, answer](QMessageBox* box) {
-      EXPECT_EQ(box->text(), file + " already exists.\nDo you want to replace it?");
+      EXPECT_EQ(shownText(box), file + " already exists.\nDo you want to replace it?");
       EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
       EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
       answer(box);
@@ -107,6 +107,31 @@ TEST_F(SaveAsReplace, ANameThatOnlyExistsWithoutTheSuffixIsNotAskedAbout) {
   EXPECT_TRUE(user.done());
   EXPECT_EQ(readAll(path("other.")), kUserFile);
   EXPECT_EQ(readAll(path("other.syx")), settingsFileOf(state->SysExBuffer));
+}
+
+// Names that look like markup are shown as written, in the question about
+// "<b>keep.syx" and in the message that "<i>dir.syx" (a folder) can't be
+// written; the file beside it that the markup would name stays.
+TEST_F(SaveAsReplace, BoxesShowFileNamesAsWritten) {
+  ASSERT_TRUE(writeAll(path("<b>keep.syx"), kUserFile));
+  ASSERT_TRUE(writeAll(path("keep.syx"), kUserFile));
+  {
+    ModalUser user({save("<b>keep."), replaceQuestion("<b>keep.syx", pressReturn),
+                    backInTheDialogThenCancel("<b>keep.syx")});
+    EXPECT_FALSE(MenuSaveAs(*window));
+    EXPECT_TRUE(user.done());
+  }
+  EXPECT_EQ(readAll(path("<b>keep.syx")), kUserFile);
+  EXPECT_EQ(readAll(path("keep.syx")), kUserFile);
+
+  ASSERT_TRUE(QDir(folder.path()).mkdir("<i>dir.syx"));
+  ModalUser user({save("<i>dir."), onMessageBox([](QMessageBox* box) {
+                    EXPECT_TRUE(shownText(box).startsWith("Could not write <i>dir.syx: ")) << shownText(box).toStdString();
+                    pressReturn(box);
+                  })});
+  EXPECT_FALSE(MenuSaveAs(*window));
+  EXPECT_TRUE(user.done());
+  EXPECT_EQ(files(), (QStringList{"<b>keep.syx", "keep.syx"}));
 }
 
 // New with unsaved edits: " Do you want to save?", Yes, then the same question.

@@ -1,8 +1,10 @@
 #include "modal_user.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -83,6 +85,12 @@ void clickButton(QMessageBox* box, QMessageBox::StandardButton which) {
   QAbstractButton* button = box->button(which);
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString shownText(QMessageBox* box) {
+  auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  QAccessibleInterface* reader = label ? QAccessible::queryAccessibleInterface(label) : nullptr;
+  return reader ? reader->text(QAccessible::Name) : QString();
 }
 
 }  // namespace zubrak

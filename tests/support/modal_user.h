@@ -53,5 +53,9 @@ void pressReturn(QWidget* dialog);
 void pressEscape(QWidget* dialog);
 // Clicks the message box's button.
 void clickButton(QMessageBox* box, QMessageBox::StandardButton which);
+// The text the box shows the user, as its label presents it to a screen
+// reader: markup a label took for rich text is gone there, and line breaks
+// it ran together are blanks.
+QString shownText(QMessageBox* box);
 
 }  // namespace zubrak

@@ -85,24 +85,42 @@ TEST_F(PortChoosers, NoChosenRowChangesNothing) {
 }
 
 // The opened list takes only the row it shows highlighted, and shows none
-// until the user moves onto one: the first Down lands on the first row.
+// until the user moves onto one. Until then its keys move as from the first
+// row, but Down, which highlights the first row itself.
 class OpenedPortList : public TransferTest {
  protected:
   void SetUp() override {
-    device.ports = {{MidiDeviceInfo{"Alpha", false, true}, 0},
-                    {MidiDeviceInfo{"ZUBRAK MIDI", false, true}, 0},
+    // MIDI OUT lists all four; MIDI IN lists Alpha and ZUBRAK MIDI.
+    device.ports = {{MidiDeviceInfo{"Alpha", true, true}, 0},
+                    {MidiDeviceInfo{"ZUBRAK MIDI", true, true}, 0},
                     {MidiDeviceInfo{"Omega", false, true}, 0},
                     {MidiDeviceInfo{"Beta", false, true}, 0}};
     TransferTest::SetUp();
+    state.MidiInID = -1;
     state.MidiOutID = -1;
     showActive(window.get());
     out()->setFocus();
   }
   PortChooser* out() { return chooser("ChooseMidiOut_PopMenu"); }
+  PortChooser* in() { return chooser("ChooseMidiIn_PopMenu"); }
   QAbstractItemView* list() { return out()->view(); }
   // The widget that gets the user's keys: the opened list while it is open.
   QWidget* keys() { return QApplication::focusWidget(); }
-  QModelIndexList highlighted() { return list()->selectionModel()->selectedIndexes(); }
+  // The highlighted rows' names, joined by ", ".
+  static std::string highlighted(PortChooser* box) {
+    QStringList rows;
+    for (const QModelIndex& row : box->view()->selectionModel()->selectedIndexes()) rows << row.data().toString();
+    return rows.join(", ").toStdString();
+  }
+  std::string highlighted() { return highlighted(out()); }
+  // F4 on the focused chooser: its list opens with nothing highlighted.
+  void openWithF4(PortChooser* box) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F4);
+    ASSERT_TRUE(box->view()->isVisible());
+    ASSERT_EQ(keys(), box->view()) << "the opened list gets the keys";
+    ASSERT_EQ(highlighted(box), "");
+  }
 };
 
 TEST_F(OpenedPortList, ReturnTakesOnlyTheHighlightedRow) {
@@ -119,7 +137,7 @@ TEST_F(OpenedPortList, ReturnTakesOnlyTheHighlightedRow) {
     QTest::keyClick(out(), c.key, c.modifiers);
     ASSERT_TRUE(list()->isVisible()) << "opens the list";
     ASSERT_EQ(keys(), list()) << "the opened list gets the keys";
-    EXPECT_TRUE(highlighted().isEmpty());
+    EXPECT_EQ(highlighted(), "");
 
     QTest::keyClick(keys(), Qt::Key_Return);  // nothing highlighted: nothing taken
     EXPECT_EQ(state.MidiOutID, -1);
@@ -135,12 +153,55 @@ TEST_F(OpenedPortList, ReturnTakesOnlyTheHighlightedRow) {
 
   QTest::keyClick(out(), Qt::Key_Down, Qt::AltModifier);
   QTest::keyClick(keys(), Qt::Key_Down);
-  ASSERT_EQ(highlighted().size(), 1);
-  EXPECT_EQ(highlighted()[0].row(), 0) << "the first Down highlights the first row";
+  EXPECT_EQ(highlighted(), "Alpha") << "the first Down highlights the first row";
   QTest::keyClick(keys(), Qt::Key_Return);
   EXPECT_EQ(state.MidiOutID, 0) << "Alpha";
   EXPECT_EQ(out()->currentText(), "Alpha");
   EXPECT_FALSE(out()->isEnabled());
+}
+
+TEST_F(OpenedPortList, TheFirstKeyMovesAsFromTheFirstRow) {
+  const struct Case {
+    const char* what;
+    Qt::Key key;
+    const char* highlights;
+  } cases[] = {{"End", Qt::Key_End, "Beta"},
+               {"PageDown", Qt::Key_PageDown, "Beta"},
+               {"Home", Qt::Key_Home, "Alpha"},
+               {"PageUp", Qt::Key_PageUp, "Alpha"},
+               {"Up", Qt::Key_Up, "Alpha"},
+               {"Down", Qt::Key_Down, "Alpha"},
+               {"O", Qt::Key_O, "Omega"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openWithF4(out());
+    QTest::keyClick(keys(), c.key);
+    EXPECT_EQ(highlighted(), c.highlights);
+    QTest::keyClick(keys(), Qt::Key_Escape);
+    EXPECT_EQ(state.MidiOutID, -1) << "Escape records nothing";
+    EXPECT_TRUE(out()->isEnabled());
+  }
+}
+
+TEST_F(OpenedPortList, EndOrPageDownThenReturnPicksTheLastRow) {
+  const struct Case {
+    const char* what;
+    Qt::Key key;
+    Integer Module1::*id;
+    Integer expectedId;
+    const char* picked;
+  } cases[] = {{"MIDI OUT, End", Qt::Key_End, &Module1::MidiOutID, 3, "Beta"},
+               {"MIDI IN, PageDown", Qt::Key_PageDown, &Module1::MidiInID, 1, "ZUBRAK MIDI"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PortChooser* box = c.id == &Module1::MidiOutID ? out() : in();
+    openWithF4(box);
+    QTest::keyClick(keys(), c.key);
+    QTest::keyClick(keys(), Qt::Key_Return);
+    EXPECT_EQ(state.*c.id, c.expectedId);
+    EXPECT_EQ(box->currentText(), c.picked);
+    EXPECT_FALSE(box->isEnabled()) << "locked for the run";
+  }
 }
 
 }  // namespace
