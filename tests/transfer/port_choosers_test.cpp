@@ -12,18 +12,26 @@
 namespace zubrak {
 namespace {
 
-class PortChoosers : public TransferTest {
+// The editor started on `ports`, with no device chosen yet.
+class ChooserTest : public TransferTest {
  protected:
-  void SetUp() override {
-    // 0: input "A", 1: output "B", 2: both "C", 3: no information, 4: both "D"
-    device.ports = {{MidiDeviceInfo{"A", true, false}, 0},
-                    {MidiDeviceInfo{"B", false, true}, 0},
-                    {MidiDeviceInfo{"C", true, true}, 0},
-                    {std::nullopt, 0},
-                    {MidiDeviceInfo{"D", true, true}, 0}};
+  void startOn(std::vector<SimulatedDevice::Port> ports) {
+    device.ports = std::move(ports);
     TransferTest::SetUp();
     state.MidiInID = -1;
     state.MidiOutID = -1;
+  }
+};
+
+class PortChoosers : public ChooserTest {
+ protected:
+  void SetUp() override {
+    // 0: input "A", 1: output "B", 2: both "C", 3: no information, 4: both "D"
+    startOn({{MidiDeviceInfo{"A", true, false}, 0},
+             {MidiDeviceInfo{"B", false, true}, 0},
+             {MidiDeviceInfo{"C", true, true}, 0},
+             {std::nullopt, 0},
+             {MidiDeviceInfo{"D", true, true}, 0}});
   }
 };
 
@@ -87,17 +95,14 @@ TEST_F(PortChoosers, NoChosenRowChangesNothing) {
 // The opened list takes only the row it shows highlighted, and shows none
 // until the user moves onto one. Until then its keys move as from the first
 // row, but Down, which highlights the first row itself.
-class OpenedPortList : public TransferTest {
+class OpenedPortList : public ChooserTest {
  protected:
   void SetUp() override {
     // MIDI OUT lists all four; MIDI IN lists Alpha and ZUBRAK MIDI.
-    device.ports = {{MidiDeviceInfo{"Alpha", true, true}, 0},
-                    {MidiDeviceInfo{"ZUBRAK MIDI", true, true}, 0},
-                    {MidiDeviceInfo{"Omega", false, true}, 0},
-                    {MidiDeviceInfo{"Beta", false, true}, 0}};
-    TransferTest::SetUp();
-    state.MidiInID = -1;
-    state.MidiOutID = -1;
+    startOn({{MidiDeviceInfo{"Alpha", true, true}, 0},
+             {MidiDeviceInfo{"ZUBRAK MIDI", true, true}, 0},
+             {MidiDeviceInfo{"Omega", false, true}, 0},
+             {MidiDeviceInfo{"Beta", false, true}, 0}});
     showActive(window.get());
     out()->setFocus();
   }
